@@ -1,0 +1,13 @@
+#pragma once
+
+class TypeRegistry;
+
+// One for each file of leaves.
+namespace Tessarin::Core {
+
+void RegisterWaitActions(TypeRegistry& types);
+void RegisterFlowActions(TypeRegistry& types);
+void RegisterEventActions(TypeRegistry& types);
+void RegisterDebugActions(TypeRegistry& types);
+
+}  // namespace Tessarin::Core

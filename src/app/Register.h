@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/content/TypeRegistry.h"
+
+/// The types of every folder.
+TypeRegistry GameTypes();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Maths.h"
+#include "platform/input/KeyCode.h"
+
+DESCRIBED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    /// Since the last frame.
+    Vec2 deltaPosition;
+};
+
+/// What the player is doing in this frame. The first finger down is also the mouse with its left button.
+namespace Input {
+
+/// Oldest first. A lifted finger is listed for one more frame.
+const std::vector<Touch>& Touches();
+Vec2 MousePosition();
+
+bool IsHeld(KeyCode key);
+bool WentDown(KeyCode key);
+bool WentUp(KeyCode key);
+
+/// "Horizontal" and "Vertical" (arrows or WASD, -1 to 1), "Mouse X", "Mouse Y" or "Mouse ScrollWheel".
+/// Raises an error for any other name.
+float GetAxis(std::string_view name);
+
+// What a window or a test reports. It counts from the next frame, in order; a press and its release never
+// fall into the same frame.
+
+/// The finger is at `position`, down or lifted. A lifted finger that moves is the mouse hovering.
+void ReportFinger(int fingerId, Vec2 position, bool down);
+void ReportKey(KeyCode key, bool down);
+void ReportScroll(float notches);
+/// Lifts every finger and key, as when the focus is lost.
+void ReleaseAll();
+
+void BeginFrame();
+
+}  // namespace Input
