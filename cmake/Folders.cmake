@@ -5,11 +5,13 @@ find_package(Threads REQUIRED)
 set(COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <platform/content/TypeRegistry.h> <platform/core/Scenes.h>)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm Threads::Threads)
+target_include_directories(precompiled PRIVATE ${PROJECT_BINARY_DIR}/floors/platform)
 target_precompile_headers(precompiled PRIVATE ${COMMON_HEADERS})
 
 # add_folder(NAME [LOWER...]) makes src/NAME one library. Its include path holds links to itself and to

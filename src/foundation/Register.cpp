@@ -1,11 +1,11 @@
 #include "foundation/Register.h"
 
-#include "platform/content/TypeRegistry.h"
 #include "foundation/kit/ActionScheduler.h"
 #include "foundation/kit/ObjectPooler.h"
 #include "foundation/kit/PersistAcrossScenes.h"
 #include "foundation/kit/ResourceSpawner.h"
 #include "foundation/kit/SpawnableRef.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace {
 

@@ -25,7 +25,9 @@ class ActionDebugBreak final : public Marker {
 public:
     bool isEnabled = true;
 
-    static void Describe(Type<ActionDebugBreak>& type) { type.Field("isEnabled", &ActionDebugBreak::isEnabled); }
+    static void Describe(Type<ActionDebugBreak>& type) {
+        type.Field("isEnabled", &ActionDebugBreak::isEnabled);
+    }
 };
 
 class ActionDebugMessage final : public InstantAction {
@@ -45,7 +47,10 @@ public:
 
     void Run(Ref<SceneObject>) override {
         using enum Log::Level;
-        Log::Write(logType == LogType::ERROR ? Error : logType == LogType::WARNING ? Warning : Info, message, Owner().Get());
+        Log::Write(logType == LogType::ERROR     ? Error
+                   : logType == LogType::WARNING ? Warning
+                                                 : Info,
+                   message, Owner().Get());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "actions/Families.h"
-#include "platform/content/TypeRegistry.h"
 #include "foundation/kit/SingletonDataAsset.h"
+#include "platform/content/TypeRegistry.h"
 #include "scripting/lists/IAction.h"
 #include "scripting/services/EventDispatchManager.h"
 #include "scripting/variables/VariableProperty.h"
@@ -12,9 +12,13 @@ class ActionDispatchEvent final : public InstantAction {
 public:
     std::string eventName = "my-event";
 
-    static void Describe(Type<ActionDispatchEvent>& type) { type.Field("eventName", &ActionDispatchEvent::eventName); }
+    static void Describe(Type<ActionDispatchEvent>& type) {
+        type.Field("eventName", &ActionDispatchEvent::eventName);
+    }
 
-    void Run(Ref<SceneObject> target) override { EventDispatchManager::Instance()->Dispatch(eventName, target); }
+    void Run(Ref<SceneObject> target) override {
+        EventDispatchManager::Instance()->Dispatch(eventName, target);
+    }
 };
 
 /// The event's name is a variable's value as text.
@@ -36,7 +40,9 @@ class EventsDatabase final : public Wendrel::SingletonDataAsset<EventsDatabase> 
 public:
     std::vector<std::string> eventNames;
 
-    static void Describe(Type<EventsDatabase>& type) { type.Field("eventNames", &EventsDatabase::eventNames); }
+    static void Describe(Type<EventsDatabase>& type) {
+        type.Field("eventNames", &EventsDatabase::eventNames);
+    }
 };
 
 }  // namespace

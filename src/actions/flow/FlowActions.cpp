@@ -26,7 +26,8 @@ public:
         if (const Ref<Actions> picked = Pick(target)) {
             actionsComplete = false;
             picked->List().Execute(target, {this, &ActionActions::OnCompleteActions});
-            while (waitToFinish && picked && !forceStop && !actionsComplete && !IsDestroyed()) co_yield NextFrame{};
+            while (waitToFinish && picked && !forceStop && !actionsComplete && !IsDestroyed())
+                co_yield NextFrame{};
             if (waitToFinish && picked && forceStop) picked->Stop();
         }
         co_yield NextAction;
@@ -55,7 +56,8 @@ public:
 
     static void Describe(Type<ActionConditions>& type) {
         type.Field("source", &ActionConditions::source).Field("conditions", &ActionConditions::conditions);
-        type.Field("variable", &ActionConditions::variable).Field("waitToFinish", &ActionConditions::waitToFinish);
+        type.Field("variable", &ActionConditions::variable)
+            .Field("waitToFinish", &ActionConditions::waitToFinish);
     }
 
     bool InstantExecute(Ref<SceneObject> target, ActionArray, int) override {

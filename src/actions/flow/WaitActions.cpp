@@ -23,10 +23,13 @@ public:
     float waitTimeMax = 1.5f;
 
     static void Describe(Type<ActionRandomWait>& type) {
-        type.Field("waitTimeMin", &ActionRandomWait::waitTimeMin).Field("waitTimeMax", &ActionRandomWait::waitTimeMax);
+        type.Field("waitTimeMin", &ActionRandomWait::waitTimeMin)
+            .Field("waitTimeMax", &ActionRandomWait::waitTimeMax);
     }
 
-    Routine Execute(Ref<SceneObject>, ActionArray, int) override { return Hold(Random().Range(waitTimeMin, waitTimeMax)); }
+    Routine Execute(Ref<SceneObject>, ActionArray, int) override {
+        return Hold(Random().Range(waitTimeMin, waitTimeMax));
+    }
 };
 
 /// Waits `waitTime` times a variable's number; a missing one counts as 0.
@@ -36,7 +39,8 @@ public:
     float waitTime = 0;
 
     static void Describe(Type<ActionWaitScalable>& type) {
-        type.Field("variable", &ActionWaitScalable::variable).Field("waitTime", &ActionWaitScalable::waitTime);
+        type.Field("variable", &ActionWaitScalable::variable)
+            .Field("waitTime", &ActionWaitScalable::waitTime);
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {

@@ -1,6 +1,5 @@
 #include "foundation/kit/ActionScheduler.h"
 
-
 namespace {
 
 template <class Wait>

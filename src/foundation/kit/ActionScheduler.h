@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "foundation/kit/LazySingleton.h"
 
 /// Runs callbacks later, and routines for those who cannot host their own. All of it stops with the

@@ -22,7 +22,8 @@ void PoolItem::Describe(Type<PoolItem>& type) {
 
 void ObjectPooler::Describe(Type<ObjectPooler>& type) {
     type.Field("itemsToPool", &ObjectPooler::itemsToPool);
-    type.Operation("disablePooled", &ObjectPooler::disablePooled).Operation("disableAllPooled", &ObjectPooler::disableAllPooled);
+    type.Operation("disablePooled", &ObjectPooler::disablePooled)
+        .Operation("disableAllPooled", &ObjectPooler::disableAllPooled);
 }
 
 void ObjectPooler::CreateObjectPool() {
@@ -48,9 +49,11 @@ Ref<SceneObject> ObjectPooler::GetPooledObject(const Name& itemName, bool active
         return {};
     }
     auto& pool = pooledItemsList.at(index);
-    const auto free = std::ranges::find_if(pool, [](Ref<SceneObject> object) { return object && !object->IsActive(); });
+    const auto free =
+        std::ranges::find_if(pool, [](Ref<SceneObject> object) { return object && !object->IsActive(); });
     if (free == pool.end() && !itemsToPool[index].shouldExpand) return {};
-    const Ref<SceneObject> object = free != pool.end() ? *free : pool.emplace_back(CopyOf(itemsToPool[index].objectToPool, Owner()));
+    const Ref<SceneObject> object =
+        free != pool.end() ? *free : pool.emplace_back(CopyOf(itemsToPool[index].objectToPool, Owner()));
     object->SetActive(activeState);
     return object;
 }
@@ -61,7 +64,8 @@ Ref<SceneObject> ObjectPooler::GetPooledObject(const Name& itemName, Vec3 positi
     return object;
 }
 
-Ref<SceneObject> ObjectPooler::GetPooledObject(const Name& itemName, Ref<SceneObject> posRot, bool activeState) {
+Ref<SceneObject> ObjectPooler::GetPooledObject(const Name& itemName, Ref<SceneObject> posRot,
+                                               bool activeState) {
     const Ref<SceneObject> object = GetPooledObject(itemName, posRot->Position(), activeState);
     if (object) object->SetRotation(posRot->Rotation());
     return object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "platform/content/Type.h"
 #include "platform/core/PerRun.h"
 #include "platform/core/Scenes.h"

@@ -8,9 +8,11 @@ namespace Utils {
 
 namespace {
 
-Routine SpawnLater(SpawnableRef spawnable, std::optional<Ref<SceneObject>> parent, SpawnableRef::Spawned onCompleted) {
+Routine SpawnLater(SpawnableRef spawnable, std::optional<Ref<SceneObject>> parent,
+                   SpawnableRef::Spawned onCompleted) {
     co_yield NextFrame{};
-    const Ref<SceneObject> copy = parent ? spawnable.SpawnFromResources(*parent) : spawnable.SpawnFromResources();
+    const Ref<SceneObject> copy =
+        parent ? spawnable.SpawnFromResources(*parent) : spawnable.SpawnFromResources();
     if (copy) onCompleted(copy);
 }
 

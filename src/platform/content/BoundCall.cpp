@@ -37,7 +37,8 @@ BoundCall ChooseForGiven(const std::vector<Candidate>& candidates, const Node& w
     std::optional<ContentError> firstMistake;
     for (auto [call, parameters] : candidates) {
         const bool several = parameters.size() > 1;
-        if (parameters.empty() || (several && (!with.IsList() || with.items.size() != parameters.size()))) continue;
+        if (parameters.empty() || (several && (!with.IsList() || with.items.size() != parameters.size())))
+            continue;
         try {
             for (size_t i = 0; i < parameters.size(); ++i) {
                 call.arguments.push_back(parameters[i]->readValue(several ? with.items[i] : with, reader));
@@ -54,7 +55,8 @@ BoundCall ChooseForGiven(const std::vector<Candidate>& candidates, const Node& w
 BoundCall ChooseForEvent(const std::vector<Candidate>& candidates, const Node& name,
                          const std::optional<Value>& eventArgument) {
     for (auto [call, parameters] : candidates) {
-        call.passesEventArgument = eventArgument && parameters.size() == 1 && parameters[0]->accepts(*eventArgument);
+        call.passesEventArgument =
+            eventArgument && parameters.size() == 1 && parameters[0]->accepts(*eventArgument);
         if (call.passesEventArgument) return call;
     }
     for (const auto& [call, parameters] : candidates) {
@@ -73,7 +75,8 @@ BoundCall BoundCall::Bind(Ref<Object> target, const Node& call, const Node* with
                                ? target->GetType()
                                : Application::Types().Require(call.InPlace(call.text.substr(0, dot)));
     const auto candidates = Candidates(type, call, std::string_view(call.text).substr(dot + 1));
-    BoundCall bound = with ? ChooseForGiven(candidates, *with, reader) : ChooseForEvent(candidates, call, eventArgument);
+    BoundCall bound =
+        with ? ChooseForGiven(candidates, *with, reader) : ChooseForEvent(candidates, call, eventArgument);
     if (bound.operation && bound.operation->isStatic) return bound;
 
     if (!target) {
@@ -89,7 +92,8 @@ BoundCall BoundCall::Bind(Ref<Object> target, const Node& call, const Node* with
 }
 
 Value BoundCall::Run(const std::optional<Value>& eventArgument) const {
-    const std::span<const Value> given = passesEventArgument ? std::span(&eventArgument.value(), 1) : arguments;
+    const std::span<const Value> given =
+        passesEventArgument ? std::span(&eventArgument.value(), 1) : arguments;
     if (operation && operation->isStatic) return operation->invoke(nullptr, given);
 
     Ref<Object> object = target;

@@ -114,7 +114,8 @@ void Builder::MakeNamedInlines(const Node& node, SceneObject& object) {
 Ref<Object> Builder::Make(const TypeInfo& type, const Node& fields, Ref<SceneObject> object) {
     if (type.IsAbstract()) fields.Fail("{} is abstract: name one of its kinds", type.name);
     if (type.family == Family::Asset) return made.emplace_back(DataAsset::Make(type));
-    if (type.family != Family::Component || !object) fields.Fail("{} cannot be written in place here", type.name);
+    if (type.family != Family::Component || !object)
+        fields.Fail("{} cannot be written in place here", type.name);
     const Ref<Component> component = &Lifecycle::MakeComponent(*object, type);
     if (const Node* id = fields.Find("id")) Name(*id, component);
     return component;
@@ -145,7 +146,8 @@ void Builder::Finish() {
 
 void Builder::Name(const Node& id, Ref<Object> object) {
     if (id.IsNull()) return;
-    if (!ids.emplace(std::pair(id.scope, id.AsText()), object).second) id.Fail("the id \"{}\" is taken", id.text);
+    if (!ids.emplace(std::pair(id.scope, id.AsText()), object).second)
+        id.Fail("the id \"{}\" is taken", id.text);
 }
 
 Ref<Object> Builder::Resolve(const Node& reference, std::string_view path) {
@@ -154,7 +156,8 @@ Ref<Object> Builder::Resolve(const Node& reference, std::string_view path) {
     Ref<Object> found;
     std::vector<std::string_view> known;
     for (int scope = reference.scope; scope >= 0 && !found; scope = expander.Enclosing(scope)) {
-        for (auto entry = ids.lower_bound({scope, ""}); entry != ids.end() && entry->first.first == scope; ++entry) {
+        for (auto entry = ids.lower_bound({scope, ""}); entry != ids.end() && entry->first.first == scope;
+             ++entry) {
             known.push_back(entry->first.second);
             if (entry->first.second == id) found = entry->second;
         }
@@ -185,8 +188,11 @@ Ref<Object> Builder::ReadInPlace(const Node& node, const RefKind& kind) {
     if (NamesType(node) || (node.IsScalar() && Application::Types().Find(node.text))) {
         const auto [type, fields] = SplitTyped(node);
         const auto early = namedInlines.find(&node);
-        entry = {early == namedInlines.end() ? Make(type, node.IsScalar() ? node : fields, owner) : early->second, &fields};
-        if (!kind.accepts(*entry.object)) node.Fail("expected {}, found {}", FullTypeName(*kind.type), type.name);
+        entry = {
+            early == namedInlines.end() ? Make(type, node.IsScalar() ? node : fields, owner) : early->second,
+            &fields};
+        if (!kind.accepts(*entry.object))
+            node.Fail("expected {}, found {}", FullTypeName(*kind.type), type.name);
     } else if (const TypeInfo* wanted = Application::Types().Find(*kind.type)) {
         entry.object = Make(*wanted, node, owner);
     } else {
@@ -198,8 +204,10 @@ Ref<Object> Builder::ReadInPlace(const Node& node, const RefKind& kind) {
 
 std::vector<Ref<Object>> Builder::ReadChildren(const Node& node, const RefKind& kind) {
     if (!node.text.ends_with("/*")) node.FailExpecting("a list, or $id/* for an object's children");
-    const auto parent = Pick(Resolve(node, node.text.substr(0, node.text.size() - 2)), RefKind::Of<SceneObject>(), node);
+    const auto parent =
+        Pick(Resolve(node, node.text.substr(0, node.text.size() - 2)), RefKind::Of<SceneObject>(), node);
     std::vector<Ref<Object>> children;
-    for (const Ref<SceneObject> child : parent.As<SceneObject>()->Children()) children.push_back(Pick(child, kind, node));
+    for (const Ref<SceneObject> child : parent.As<SceneObject>()->Children())
+        children.push_back(Pick(child, kind, node));
     return children;
 }

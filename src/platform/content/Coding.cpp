@@ -8,7 +8,8 @@ namespace {
 
 /// Content lists the parts; a record names each by its letter.
 void ReadParts(std::span<float> parts, std::string_view letters, const Node& node, Form form) {
-    const bool fits = form == Form::Record ? node.IsMap() : node.IsList() && node.items.size() == parts.size();
+    const bool fits =
+        form == Form::Record ? node.IsMap() : node.IsList() && node.items.size() == parts.size();
     if (!fits) node.FailExpecting(fmt::format("[{}]", fmt::join(letters.substr(0, parts.size()), ", ")));
     for (size_t i = 0; i < parts.size(); ++i) {
         const Node* part = node.IsMap() ? node.Find(letters.substr(i, 1)) : &node.items[i];
@@ -78,7 +79,8 @@ void ReadPlain(LayerMask& mask, const Node& node, Form form) {
     }
     mask.bits = 0;
     for (const Node& layer : node.AsList()) {
-        mask.bits |= LayerMask::Of(static_cast<Layer>(Detail::ReadEnum(EnumOf<Layer>(), layer, form) & 31)).bits;
+        mask.bits |=
+            LayerMask::Of(static_cast<Layer>(Detail::ReadEnum(EnumOf<Layer>(), layer, form) & 31)).bits;
     }
 }
 
@@ -174,11 +176,13 @@ Node Coding<Value>::Write(const Value& value, Form form) {
 
 int Detail::ReadEnum(const EnumInfo& members, const Node& node, Form form) {
     if (const EnumInfo::Member* member = members.Find(node.AsText())) return member->value;
-    if (form == Form::Record || ParseInteger(node.text)) return static_cast<int>(node.AsInteger(INT32_MIN, INT32_MAX));
+    if (form == Form::Record || ParseInteger(node.text))
+        return static_cast<int>(node.AsInteger(INT32_MIN, INT32_MAX));
     std::vector<std::string_view> names;
     for (const EnumInfo::Member& member : members.members) names.push_back(member.name);
     constexpr size_t MostListed = 12;
-    const std::string choices = names.size() > MostListed ? "" : fmt::format(" among {}", fmt::join(names, ", "));
+    const std::string choices =
+        names.size() > MostListed ? "" : fmt::format(" among {}", fmt::join(names, ", "));
     node.Fail("there is no member \"{}\"{}{}", node.text, choices, Suggestion(node.text, names));
 }
 

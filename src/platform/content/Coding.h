@@ -69,7 +69,8 @@ struct Coding<T> : CopiedPlainly<T> {
         value = static_cast<T>(Detail::ReadEnum(EnumOf<T>(), node, reader.form));
     }
     static Node Write(const T& value, Form form) {
-        return form == Form::Content ? Node::Text(EnumName(value)) : Coding<int>::Write(static_cast<int>(value), form);
+        return form == Form::Content ? Node::Text(EnumName(value))
+                                     : Coding<int>::Write(static_cast<int>(value), form);
     }
 };
 
@@ -101,10 +102,13 @@ struct Coding<Ref<T>> {
 template <class... Args>
 struct Coding<Event<Args...>> {
     static void Read(Event<Args...>& event, const Node& node, Reader& reader) {
-        if (reader.form == Form::Content) event.calls = reader.ReadCalls(node, event.FirstArgument(Args{}...));
+        if (reader.form == Form::Content)
+            event.calls = reader.ReadCalls(node, event.FirstArgument(Args{}...));
     }
     static Node Write(const Event<Args...>& event, Form) { return Detail::WriteCalls(event.calls); }
-    static void Copy(Event<Args...>& to, const Event<Args...>& from) { to.calls = Detail::CopyCalls(from.calls); }
+    static void Copy(Event<Args...>& to, const Event<Args...>& from) {
+        to.calls = Detail::CopyCalls(from.calls);
+    }
 };
 
 template <class List>
@@ -164,7 +168,9 @@ struct Coding<Holder> {
     using Element = std::remove_reference_t<decltype(*std::declval<Holder&>())>;
 
     static void Read(Holder& holder, const Node& node, Reader& reader) { reader.Read(Renew(holder), node); }
-    static Node Write(const Holder& holder, Form form) { return holder ? Coding<Element>::Write(*holder, form) : Node(); }
+    static Node Write(const Holder& holder, Form form) {
+        return holder ? Coding<Element>::Write(*holder, form) : Node();
+    }
     static void Copy(Holder& to, const Holder& from) {
         to.reset();
         if (from) Coding<Element>::Copy(Renew(to), *from);
@@ -248,7 +254,9 @@ constexpr Codec MakeCodec() {
     Codec codec{
         [](void* value, const Node& node, Reader& reader) { reader.Read(*static_cast<T*>(value), node); },
         [](const void* value, Form form) { return Coding<T>::Write(*static_cast<const T*>(value), form); },
-        [](void* to, const void* from) { Coding<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from)); },
+        [](void* to, const void* from) {
+            Coding<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from));
+        },
         &RecordIn<T>};
     if constexpr (Passable<T>) {
         using Carried = std::conditional_t<Boxable<T>, T, std::shared_ptr<T>>;

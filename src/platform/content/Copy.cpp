@@ -107,7 +107,8 @@ Ref<DataAsset> CopyAsset(Ref<DataAsset> source) {
 void CopyScene(const Scene& blueprint, Ref<Scene> scene) {
     Copier copier;
     std::vector<Ref<SceneObject>> roots;
-    for (const Ref<SceneObject> root : blueprint.Roots()) roots.emplace_back(&copier.MakeTree(*root, nullptr, scene));
+    for (const Ref<SceneObject> root : blueprint.Roots())
+        roots.emplace_back(&copier.MakeTree(*root, nullptr, scene));
     copier.Fill();
     Lifecycle::Settle(roots);
 }

@@ -43,7 +43,8 @@ Node Expander::ExpandFile(const Node& file) {
 }
 
 Node Expander::ExpandUse(const Node& path, const Node* with) {
-    if (!ContentFiles::IsInside(path.AsText())) path.Fail("the path \"{}\" leaves the content folders", path.text);
+    if (!ContentFiles::IsInside(path.AsText()))
+        path.Fail("the path \"{}\" leaves the content folders", path.text);
     const Node* file = ContentFiles::Parsed(path.text);
     if (!file) path.Fail("there is no file \"{}\"", path.text);
     for (int scope = path.scope; scope >= 0; scope = scopes[scope].user) {
@@ -145,7 +146,8 @@ void Expander::AppendEntry(const Node& entry, int scope, std::vector<Node>& list
     Node result = isSplice        ? Expand(entry.InPlace("=" + entry.text.substr(4)), scope)
                   : entry.IsMap() ? ExpandMap(entry, scope, true)
                                   : Expand(entry, scope);
-    if (entry.Find("onlyIf") && result.keys == std::vector<std::string>{"value"}) result = Node(result.items[0]);
+    if (entry.Find("onlyIf") && result.keys == std::vector<std::string>{"value"})
+        result = Node(result.items[0]);
     if (isSplice || (entry.Find("include") && result.IsList())) {
         if (!result.IsNull()) std::ranges::copy(result.AsList(), std::back_inserter(list));
     } else {
@@ -187,7 +189,8 @@ const Node* Expander::Lookup(std::string_view name, int scope) const {
     }
     for (size_t i = 1; found && i < steps.size(); ++i) {
         const auto index = found->IsList() ? ParseInteger(steps[i]) : std::nullopt;
-        found = index && *index >= 0 && *index < std::ssize(found->items) ? &found->items[*index] : found->Find(steps[i]);
+        found = index && *index >= 0 && *index < std::ssize(found->items) ? &found->items[*index]
+                                                                          : found->Find(steps[i]);
         if (!found) found = &nothing;
     }
     return found;

@@ -21,7 +21,8 @@ Ref<Object> Reader::Pick(Ref<Object> object, const RefKind& kind, const Node& no
 
 Ref<Object> Reader::ReadReference(const Node& node, const RefKind& kind) {
     if (node.AsText().empty()) return {};
-    if (!ContentFiles::IsInside(node.text)) node.Fail("the path \"{}\" leaves the content folders", node.text);
+    if (!ContentFiles::IsInside(node.text))
+        node.Fail("the path \"{}\" leaves the content folders", node.text);
     const Ref<Object> found = Content::Find(node.text);
     // A record may well outlive the asset that it names.
     if (!found && form == Form::Record) return {};
@@ -41,7 +42,8 @@ BoundCalls Reader::ReadCalls(const Node& node, const std::optional<Value>& event
         // A template's parameter that was given no target.
         if (target && target->IsNull()) continue;
         const Ref<Object> object = target ? ReadReference(*target, RefKind::Of<Object>()) : nullptr;
-        calls->push_back(BoundCall::Bind(object, entry.Require("call"), entry.Find("with"), eventArgument, *this));
+        calls->push_back(
+            BoundCall::Bind(object, entry.Require("call"), entry.Find("with"), eventArgument, *this));
     }
     return calls;
 }

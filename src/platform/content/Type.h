@@ -30,7 +30,8 @@ OperationInfo MakeOperation(std::string_view name, Function function) {
             if constexpr (std::is_void_v<Self>) {
                 return function(Unbox<std::remove_cvref_t<A>>(given[I])...);
             } else {
-                return std::invoke(function, *static_cast<Self*>(self), Unbox<std::remove_cvref_t<A>>(given[I])...);
+                return std::invoke(function, *static_cast<Self*>(self),
+                                   Unbox<std::remove_cvref_t<A>>(given[I])...);
             }
         };
         if constexpr (Boxable<std::remove_cvref_t<R>>) {
@@ -75,10 +76,22 @@ concept NotOverridden = std::same_as<Hook, void (Component::*)()>;
 template <class T>
 constexpr uint8_t FrameHooksOf() {
     const auto unless = [](bool inherited, FrameHook hook) { return inherited ? 0 : Bit(hook); };
-    return unless(requires { { &T::EachPhysicsStep } -> NotOverridden; }, FrameHook::PhysicsStep) |
-           unless(requires { { &T::EachFrame } -> NotOverridden; }, FrameHook::EachFrame) |
-           unless(requires { { &T::AfterFrame } -> NotOverridden; }, FrameHook::AfterFrame) |
-           unless(requires { { &T::WhenStarted } -> NotOverridden; }, FrameHook::Started);
+    return unless(
+               requires {
+                   { &T::EachPhysicsStep } -> NotOverridden;
+               }, FrameHook::PhysicsStep) |
+           unless(
+               requires {
+                   { &T::EachFrame } -> NotOverridden;
+               }, FrameHook::EachFrame) |
+           unless(
+               requires {
+                   { &T::AfterFrame } -> NotOverridden;
+               }, FrameHook::AfterFrame) |
+           unless(
+               requires {
+                   { &T::WhenStarted } -> NotOverridden;
+               }, FrameHook::Started);
 }
 
 }  // namespace Detail
@@ -130,14 +143,16 @@ public:
     /// Something that content can call. Overloads are given under the same name.
     template <class Function>
     Type& Operation(std::string_view name, Function function) {
-        info.operations.push_back(Detail::MakeMethod<T>(name, function, decltype(Detail::SignatureOf(function))()));
+        info.operations.push_back(
+            Detail::MakeMethod<T>(name, function, decltype(Detail::SignatureOf(function))()));
         return *this;
     }
 
     /// An operation that needs no target.
     template <class Function>
     Type& Static(std::string_view name, Function function) {
-        info.operations.push_back(Detail::MakeStatic(name, function, decltype(Detail::SignatureOf(function))()));
+        info.operations.push_back(
+            Detail::MakeStatic(name, function, decltype(Detail::SignatureOf(function))()));
         return *this;
     }
 
@@ -158,7 +173,8 @@ public:
 private:
     template <class Setter>
     Type& WithSetter(Setter setter) {
-        info.members.back().setter = Detail::MakeMethod<T>("", setter, decltype(Detail::SignatureOf(setter))()).invoke;
+        info.members.back().setter =
+            Detail::MakeMethod<T>("", setter, decltype(Detail::SignatureOf(setter))()).invoke;
         return *this;
     }
 
@@ -176,7 +192,8 @@ TypeInfo& Describe() {
     if constexpr (std::derived_from<T, Object>) {
         info.family = std::same_as<T, SceneObject> ? Family::SceneObject : Family::Other;
         info.cast = [](Object& object) -> void* { return dynamic_cast<T*>(&object); };
-        if constexpr (std::is_default_constructible_v<T>) info.makeObject = []() -> Object* { return new T(); };
+        if constexpr (std::is_default_constructible_v<T>)
+            info.makeObject = []() -> Object* { return new T(); };
     } else if constexpr (std::is_default_constructible_v<T>) {
         info.makeRecord = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
     }

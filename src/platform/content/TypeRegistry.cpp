@@ -18,7 +18,8 @@ std::vector<const TypeInfo*> TypeRegistry::Matches(std::string_view name) const 
     const auto add = [&](std::string_view registered, bool byFullName) {
         for (auto [entry, end] = types.equal_range(registered); entry != end; ++entry) {
             const TypeInfo* type = entry->second;
-            if (!byFullName || ('.' + type->fullName).ends_with(fmt::format(".{}", name))) matches.push_back(type);
+            if (!byFullName || ('.' + type->fullName).ends_with(fmt::format(".{}", name)))
+                matches.push_back(type);
         }
     };
     add(name, false);
@@ -42,7 +43,8 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& id) const {
 const TypeInfo& TypeRegistry::Require(const Node& name) const {
     const auto matches = Matches(name.AsText());
     if (matches.size() == 1) return *matches.front();
-    if (!matches.empty()) name.Fail("\"{}\" may be {} or {}", name.text, matches[0]->fullName, matches[1]->fullName);
+    if (!matches.empty())
+        name.Fail("\"{}\" may be {} or {}", name.text, matches[0]->fullName, matches[1]->fullName);
     std::vector<std::string_view> known;
     for (const auto& entry : types) known.push_back(entry.first);
     name.Fail("there is no type \"{}\"{}", name.text, Suggestion(name.text, known));

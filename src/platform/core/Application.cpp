@@ -36,7 +36,8 @@ std::filesystem::path UserDataFolder() {
 
 }  // namespace
 
-Application::Application(const TypeRegistry& types, LaunchOptions options, const std::function<void()>& prepare) {
+Application::Application(const TypeRegistry& types, LaunchOptions options,
+                         const std::function<void()>& prepare) {
     if (run->types) throw Error("The game is already running in this process");
     ResetPerRunState();
     *run = {&types, std::move(options)};

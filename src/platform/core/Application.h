@@ -10,8 +10,8 @@ class TypeRegistry;
 /// calls `RunFrame` sixty times for each second of play. Destroying it quits.
 class Application {
 public:
-    /// `prepare` runs before any of the game's code, to set the clock, the culture and the like. Raises an error
-    /// if the data folder cannot be used or the first scene cannot be loaded.
+    /// `prepare` runs before any of the game's code, to set the clock, the culture and the like. Raises an
+    /// error if the data folder cannot be used or the first scene cannot be loaded.
     Application(const TypeRegistry& types, LaunchOptions options, const std::function<void()>& prepare = {});
     ~Application();
     Application(const Application&) = delete;

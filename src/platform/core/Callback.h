@@ -53,7 +53,8 @@ public:
     }
 
     bool operator==(const Callback& other) const {
-        return method == Method{} ? function == other.function : method == other.method && owner == other.owner;
+        return method == Method{} ? function == other.function
+                                  : method == other.method && owner == other.owner;
     }
 
 private:

@@ -10,11 +10,11 @@
 /// The same inside a class.
 #define NESTED_ENUM(Name, ...) DETAIL_ENUM(friend, Name, __VA_ARGS__)
 
-#define DETAIL_ENUM(linkage, Name, ...)                                            \
-    enum class Name { __VA_ARGS__ };                                               \
-    [[maybe_unused]] linkage constexpr std::string_view DeclaredMembers(Name) {    \
-        return #__VA_ARGS__;                                                       \
-    }                                                                              \
+#define DETAIL_ENUM(linkage, Name, ...)                                         \
+    enum class Name { __VA_ARGS__ };                                            \
+    [[maybe_unused]] linkage constexpr std::string_view DeclaredMembers(Name) { \
+        return #__VA_ARGS__;                                                    \
+    }                                                                           \
     static_assert(true)
 
 template <class E>

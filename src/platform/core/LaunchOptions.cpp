@@ -32,7 +32,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, const std
     parser.add_option("--scene", options.scene, "The first scene, in place of Boot")->type_name("NAME");
     parser
         .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { ReadSize(text, options); }, "The picture's size (540x960)")
+            "--size", [&](const std::string& text) { ReadSize(text, options); },
+            "The picture's size (540x960)")
         ->type_name("WxH");
     parser.add_option("--seed", options.seed, "The seed of the random numbers")->type_name("N");
     parser.add_flag("--offline", options.offline, "Play as if the device had no connection");

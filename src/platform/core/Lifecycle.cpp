@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::array FrameHooks = {&Component::EachPhysicsStep, &Component::EachFrame, &Component::AfterFrame};
+constexpr std::array FrameHooks = {&Component::EachPhysicsStep, &Component::EachFrame,
+                                   &Component::AfterFrame};
 
 struct Doomed {
     Ref<Object> object;
@@ -120,7 +121,8 @@ void Lifecycle::Settle(Component& component) {
     if (!(hooks & Bit(FrameHook::Started))) component.started = true;
     if (!component.started) world->toStart.emplace_back(&component);
     for (size_t hook = 0; hook < FrameHooks.size(); ++hook) {
-        if (hooks & ~component.listedIn & Bit(FrameHook(hook))) world->perFrame[hook].emplace_back(&component);
+        if (hooks & ~component.listedIn & Bit(FrameHook(hook)))
+            world->perFrame[hook].emplace_back(&component);
     }
     component.listedIn = hooks;
     Call(component, &Component::WhenEnabled);

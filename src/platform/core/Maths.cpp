@@ -74,7 +74,8 @@ float MoveTowards(float current, float target, float maxStep) {
 
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     const float distance = glm::distance(current, target);
-    return distance <= maxStep || distance == 0 ? target : current + (target - current) * (maxStep / distance);
+    return distance <= maxStep || distance == 0 ? target
+                                                : current + (target - current) * (maxStep / distance);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {

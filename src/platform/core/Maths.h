@@ -7,7 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-// x is right, y up and z forward. Angles are degrees. Vectors start as zero, rotations and matrices as identity.
+// x is right, y up and z forward. Angles are degrees. Vectors start as zero, rotations and matrices as
+// identity.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;

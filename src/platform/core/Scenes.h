@@ -51,7 +51,8 @@ template <class T>
 std::vector<Ref<T>> FindAll(Search search = Search::ActiveOnly) {
     std::vector<Ref<T>> found;
     const auto matches = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
-    for (const Ref<Component> component : Lifecycle::Find(matches, search)) found.push_back(component.As<T>());
+    for (const Ref<Component> component : Lifecycle::Find(matches, search))
+        found.push_back(component.As<T>());
     return found;
 }
 std::vector<Ref<Component>> FindAll(const TypeInfo& type, Search search = Search::ActiveOnly);

@@ -25,9 +25,9 @@ class Value;
 
 /// What a `Value` can hold and give back.
 template <class T>
-concept Boxable = std::is_arithmetic_v<T> || std::is_enum_v<T> || IsInstanceOf<T, Ref> ||
-                  IsInstanceOf<T, std::shared_ptr> ||
-                  OneOf<T, std::string, Vec2, Vec3, Vec4, Quat, Color, Value>;
+concept Boxable =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || IsInstanceOf<T, Ref> ||
+    IsInstanceOf<T, std::shared_ptr> || OneOf<T, std::string, Vec2, Vec3, Vec4, Quat, Color, Value>;
 
 /// A value whose kind is known only at run time, or none: what a variable holds, what an operation is called
 /// with by name, what a text is formatted from.
@@ -78,7 +78,8 @@ public:
             return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
         } else if constexpr (IsInstanceOf<T, Ref> || IsInstanceOf<T, std::shared_ptr>) {
             if (held.index() == 0) return T();
-            const auto* box = std::get_if<std::conditional_t<IsInstanceOf<T, Ref>, Ref<Object>, AnyRecord>>(&held);
+            const auto* box =
+                std::get_if<std::conditional_t<IsInstanceOf<T, Ref>, Ref<Object>, AnyRecord>>(&held);
             if (!box) return std::nullopt;
             T cast = box->template As<std::remove_reference_t<decltype(*T())>>();
             return cast || !*box ? std::optional(cast) : std::nullopt;

@@ -3,7 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
-BackgroundWriter::BackgroundWriter(std::filesystem::path file) : file(std::move(file)), thread([this] { Work(); }) {}
+BackgroundWriter::BackgroundWriter(std::filesystem::path file)
+    : file(std::move(file)), thread([this] { Work(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
     {

@@ -31,7 +31,8 @@ auto Step(const fs::path& file, Call call) {
     for (;;) {
         const auto result = call();
         if (result >= 0) return result;
-        if (errno != EINTR) throw Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
+        if (errno != EINTR)
+            throw Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
     }
 }
 
@@ -54,7 +55,8 @@ fs::path KeepAside(const fs::path& file) {
     }
 }
 
-std::optional<std::string> MistakeIn(const fs::path& file, const std::function<void(const std::string&)>& parse) {
+std::optional<std::string> MistakeIn(const fs::path& file,
+                                     const std::function<void(const std::string&)>& parse) {
     const std::string text = Read(file);
     try {
         parse(text);
@@ -76,7 +78,8 @@ void Replace(const fs::path& file, std::string_view text) {
     const fs::path temporary = Beside(file, ".new");
     {
         const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        while (!text.empty()) text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
+        while (!text.empty())
+            text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
         Step(file, [&] { return fsync(out.descriptor); });
     }
     Step(file, [&] { return rename(temporary.c_str(), file.c_str()); });

@@ -56,7 +56,10 @@ std::string Serialise(const Table& table) {
     const auto write = []<class T>(const T& value) {
         if constexpr (std::same_as<T, std::string>) return WriteJson(Node::Text(value));
         if constexpr (std::same_as<T, int>) return std::to_string(value);
-        if constexpr (std::same_as<T, float>) return fmt::format("{:#}", value);
+        if constexpr (std::same_as<T, float>) {
+            const std::string text = fmt::format("{}", value);
+            return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
+        }
     };
     std::vector<std::string> lines;
     for (const auto& [key, value] : table) lines.push_back(write(key) + ": " + std::visit(write, value));
@@ -82,7 +85,8 @@ Table Parse(const std::string& text) {
         } else if (number) {
             table[file.keys[i]] = Finite(*number);
         } else {
-            Log::Warning("The preference \"{}\" is neither a number nor a text, and is dropped", file.keys[i]);
+            Log::Warning("The preference \"{}\" is neither a number nor a text, and is dropped",
+                         file.keys[i]);
         }
     }
     return table;
@@ -107,7 +111,8 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 Value Get(std::string_view key) {
     const auto found = store->table.find(key);
-    return found == store->table.end() ? Value() : std::visit([](const auto& v) { return Value(v); }, found->second);
+    return found == store->table.end() ? Value()
+                                       : std::visit([](const auto& v) { return Value(v); }, found->second);
 }
 
 bool HasKey(std::string_view key) {

@@ -113,5 +113,6 @@ std::string FormatSpan(TimeSpan span, std::string_view pattern) {
         return letter == 'd' ? Padded(wholeDays.count(), run) : FillClock(clock, letter, run);
     };
     if (!pattern.empty()) return FillPattern(pattern, fill);
-    return (span.seconds < 0 ? "-" : "") + FillPattern(wholeDays.count() > 0 ? "d.hh:mm:ss" : "hh:mm:ss", fill);
+    return (span.seconds < 0 ? "-" : "") +
+           FillPattern(wholeDays.count() > 0 ? "d.hh:mm:ss" : "hh:mm:ss", fill);
 }

@@ -13,7 +13,8 @@ struct TimeSpan {
 
 /// By a pattern of y, M, d, H, h, m, s, f and t, such as "dd/MM/yyyy HH:mm". With none it is the general
 /// form, "MM/dd/yyyy HH:mm:ss". The culture gives the names of months and days.
-std::string FormatDate(DateTime date, std::string_view pattern = "", const Culture& culture = Culture::Invariant());
+std::string FormatDate(DateTime date, std::string_view pattern = "",
+                       const Culture& culture = Culture::Invariant());
 /// Reads the general form.
 std::optional<DateTime> ParseDate(std::string_view text);
 

@@ -45,17 +45,20 @@ private:
     }
 
     float ReadNumber() {
-        if (const auto digits = TakeWhile([](unsigned char c) { return std::isdigit(c) || c == '.'; }); !digits.empty()) {
+        if (const auto digits = TakeWhile([](unsigned char c) { return std::isdigit(c) || c == '.'; });
+            !digits.empty()) {
             const auto parsed = ParseNumber(digits);
             if (!parsed) throw Error("Not a number: {}", digits);
             return static_cast<float>(*parsed);
         }
         if (valueOf && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-            return valueOf(TakeWhile([](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; }));
+            return valueOf(
+                TakeWhile([](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; }));
         }
         const char first = rest[0];
         rest.remove_prefix(1);
-        throw Error("Unexpected character: {}{}", first, TakeWhile([](unsigned char c) { return c >> 6 == 2; }));
+        throw Error("Unexpected character: {}{}", first,
+                    TakeWhile([](unsigned char c) { return c >> 6 == 2; }));
     }
 
     std::string_view rest;

@@ -163,7 +163,8 @@ std::string FormatNumber(T number, std::string_view format, const Culture& cultu
 
 std::string FormatParts(std::initializer_list<float> parts, std::string_view format) {
     std::vector<std::string> texts;
-    for (const float part : parts) texts.push_back(FormatNumber(part, format.empty() ? "F2" : format, Culture::Invariant()));
+    for (const float part : parts)
+        texts.push_back(FormatNumber(part, format.empty() ? "F2" : format, Culture::Invariant()));
     return fmt::format("({})", fmt::join(texts, ", "));
 }
 
@@ -174,14 +175,16 @@ std::string NameOf(Ref<Object> object) {
 }
 
 /// `place` is what stands between the braces: an index, then perhaps ",width" and ":format".
-std::string FillPlace(std::string_view place, std::span<const FormatArgument> arguments, const Culture& culture) {
+std::string FillPlace(std::string_view place, std::span<const FormatArgument> arguments,
+                      const Culture& culture) {
     constexpr int MaxWidth = 1000;
     const size_t colon = std::min(place.find(':'), place.size());
     const std::string_view format = place.substr(std::min(colon + 1, place.size()));
     const auto numbers = Split(place.substr(0, colon), ',');
     const auto index = ParseInteger(numbers[0]);
     const auto width = numbers.size() > 1 ? ParseInteger(numbers[1]) : 0;
-    if (!index || *index < 0 || *index >= std::ssize(arguments) || !width || *width < -MaxWidth || *width > MaxWidth) {
+    if (!index || *index < 0 || *index >= std::ssize(arguments) || !width || *width < -MaxWidth ||
+        *width > MaxWidth) {
         throw Error("{{{}}} cannot be filled from {} values", place, arguments.size());
     }
     const FormatArgument& argument = arguments[*index];
@@ -211,7 +214,8 @@ std::string FormatValue(const Value& value, std::string_view format, const Cultu
     return std::visit(write, value.Contents());
 }
 
-std::string FormatList(const Culture& culture, std::string_view text, std::span<const FormatArgument> arguments) {
+std::string FormatList(const Culture& culture, std::string_view text,
+                       std::span<const FormatArgument> arguments) {
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -18,7 +18,8 @@ std::string FormatValue(const Value& value, std::string_view format, const Cultu
 using FormatArgument = std::variant<Value, DateTime, TimeSpan>;
 
 /// Fills the places of a text such as "Level {0:00}" or "{1,-8}". Raises an error for a faulty one.
-std::string FormatList(const Culture& culture, std::string_view text, std::span<const FormatArgument> arguments);
+std::string FormatList(const Culture& culture, std::string_view text,
+                       std::span<const FormatArgument> arguments);
 
 template <class... Args>
 std::string Format(const Culture& culture, std::string_view text, const Args&... args) {

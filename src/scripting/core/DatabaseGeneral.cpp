@@ -1,6 +1,5 @@
 #include "scripting/core/DatabaseGeneral.h"
 
-
 namespace Tessarin::Core {
 
 void DatabaseGeneral::Describe(Type<DatabaseGeneral>& type) {

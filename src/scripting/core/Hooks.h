@@ -2,6 +2,7 @@
 
 #include <typeindex>
 #include <unordered_map>
+
 #include "platform/core/PerRun.h"
 #include "platform/core/SceneObject.h"
 #include "scripting/core/Namespaces.h"

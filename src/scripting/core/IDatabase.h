@@ -14,7 +14,8 @@ public:
     /// Where there is no such asset: a new one with the defaults, or none if `onlyLoad`.
     template <class T>
     static Ref<T> LoadDatabase(bool onlyLoad = false) {
-        const std::string path = fmt::format("{}/{}", DATABASE_RESOURCE_PATH, GetAssetFilename(TypeOf<T>(), false));
+        const std::string path =
+            fmt::format("{}/{}", DATABASE_RESOURCE_PATH, GetAssetFilename(TypeOf<T>(), false));
         const Ref<T> stored = Resources::Load<T>(path);
         return stored || onlyLoad ? stored : DataAsset::Make<T>();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Every module of the framework sees the core and the variables, and the game reaches both as `Tessarin::Name`.
+/// Every module of the framework sees the core and the variables, and the game reaches both as
+/// `Tessarin::Name`.
 namespace Tessarin {
 
 namespace Core {}

@@ -5,7 +5,8 @@
 
 namespace Tessarin::Core {
 
-/// A dictionary that content writes as a map, and a stored record as two parallel arrays, `keys` and `values`.
+/// A dictionary that content writes as a map, and a stored record as two parallel arrays, `keys` and
+/// `values`.
 template <class K, class V>
 class SerializableDictionaryBase : public OrderedMap<K, V> {
 public:
@@ -17,7 +18,8 @@ public:
 
     /// Raises an error if the key is taken.
     void Add(K key, V value) {
-        if (!this->TryAdd(std::move(key), std::move(value))) throw Error("the dictionary already has that key");
+        if (!this->TryAdd(std::move(key), std::move(value)))
+            throw Error("the dictionary already has that key");
     }
 
     std::optional<V> TryGetValue(const K& key) const {

@@ -34,7 +34,8 @@ private:
         if (!found.empty()) {
             *instance = found.front();
             const std::string& name = found.front()->Owner()->name;
-            if (found.size() > 1) return Debug("[Singleton] Multiple instances of a singleton object '{0}'", name);
+            if (found.size() > 1)
+                return Debug("[Singleton] Multiple instances of a singleton object '{0}'", name);
             return Debug("[Singleton] Using instance already created '{0}'", name);
         }
         const std::string& typeName = TypeOf<T>().fullName;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "platform/core/Error.h"
 #include "platform/core/OrderedMap.h"
 #include "scripting/core/Namespaces.h"
@@ -33,7 +34,8 @@ public:
 
     /// Takes the node from its former parent.
     Shared AddChild(Shared node) {
-        if (node->parent != this && HasChild(node->id)) throw Error("\"{}\" already has a child \"{}\"", id, node->id);
+        if (node->parent != this && HasChild(node->id))
+            throw Error("\"{}\" already has a child \"{}\"", id, node->id);
         for (const TreeNode* above = this; above; above = above->parent) {
             if (above == node.get()) throw Error("\"{}\" cannot be put below itself", node->id);
         }

@@ -1,6 +1,5 @@
 #include "scripting/lists/Actions.h"
 
-
 namespace Tessarin::Core {
 
 PerRun<bool> Actions::IS_BLOCKING_ACTION_RUNNING;

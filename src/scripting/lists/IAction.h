@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/Value.h"
 #include "scripting/core/Namespaces.h"

@@ -18,7 +18,10 @@ public:
 
     static void Describe(Type<IActionVariablesAssign>& type) {
         using A = IActionVariablesAssign;
-        type.Field("valueFrom", &A::valueFrom).Field("global", &A::global).Field("local", &A::local).Field("list", &A::list);
+        type.Field("valueFrom", &A::valueFrom)
+            .Field("global", &A::global)
+            .Field("local", &A::local)
+            .Field("list", &A::list);
     }
 
 protected:

@@ -1,11 +1,11 @@
 #include "scripting/lists/IActionsList.h"
 
-
 namespace Tessarin::Core {
 
 void IActionsList::Describe(Type<IActionsList>& type) {
     type.Field("actions", &IActionsList::actions);
-    type.Property("executingIndex", &IActionsList::executingIndex).Property("isExecuting", &IActionsList::isExecuting);
+    type.Property("executingIndex", &IActionsList::executingIndex)
+        .Property("isExecuting", &IActionsList::isExecuting);
     type.Operation("Cancel", &IActionsList::Cancel).Operation("Stop", &IActionsList::Stop);
     type.ShortForm([](IActionsList& list, const Node& node, Reader& reader) {
         if (node.IsList()) reader.Read(list.actions, node);

@@ -10,7 +10,9 @@ class DataProviderDefault final : public IDataProvider {
 public:
     using Key = const std::string&;
 
-    std::string GetString(Key key, const std::string& fallback) override { return Preferences::GetString(key, fallback); }
+    std::string GetString(Key key, const std::string& fallback) override {
+        return Preferences::GetString(key, fallback);
+    }
     void SetString(Key key, const std::string& value) override { Preferences::SetString(key, value); }
     void DeleteAll() override { Preferences::DeleteAll(); }
     void DeleteKey(Key key) override { Preferences::DeleteKey(key); }

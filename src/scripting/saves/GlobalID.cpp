@@ -17,8 +17,9 @@ std::string Ordinal(const std::vector<Ref<T>>& all, const T& one, IsAlike isAlik
 std::string PlaceOf(const SceneObject& object) {
     const Ref<SceneObject> parent = object.Parent();
     const auto& siblings = parent ? parent->Children() : object.GetScene()->Roots();
-    return fmt::format("{}/{}{}", parent ? PlaceOf(*parent) : object.GetScene()->Name(), object.name,
-                       Ordinal(siblings, object, [&](Ref<SceneObject> other) { return other->name == object.name; }));
+    return fmt::format(
+        "{}/{}{}", parent ? PlaceOf(*parent) : object.GetScene()->Name(), object.name,
+        Ordinal(siblings, object, [&](Ref<SceneObject> other) { return other->name == object.name; }));
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void GlobalID::Describe(Type<GlobalID>& type) {
 void GlobalID::WhenLoaded() {
     if (!gid.empty() || Owner()->GetScene()->Name().empty()) return;
     const auto isAlike = [&](Ref<Component> other) { return &other->GetType() == &GetType(); };
-    gid = fmt::format("{}:{}{}", PlaceOf(*Owner()), GetType().name, Ordinal<Component>(Owner()->Components(), *this, isAlike));
+    gid = fmt::format("{}:{}{}", PlaceOf(*Owner()), GetType().name,
+                      Ordinal<Component>(Owner()->Components(), *this, isAlike));
 }
 
 void GlobalID::WhenCopied(const Object& source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/core/SceneObject.h"
 #include "scripting/core/Namespaces.h"
 

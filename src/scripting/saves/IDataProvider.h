@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/core/DataAsset.h"
 #include "scripting/core/Namespaces.h"
 

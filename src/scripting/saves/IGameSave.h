@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/core/AnyRecord.h"
 #include "scripting/core/Namespaces.h"
 

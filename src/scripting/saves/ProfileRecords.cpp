@@ -117,7 +117,8 @@ void ScenesData::ResetData() {
     *this = {Scenes::Active()->Name()};
 }
 
-// This follows the loads as they happen, so it ends up as the record, less any scene that could not be loaded.
+// This follows the loads as they happen, so it ends up as the record, less any scene that could not be
+// loaded.
 Routine ScenesData::OnLoad(ScenesData record) {
     Scenes::Load(record.mainScene);
     co_yield NextFrame{};

@@ -14,7 +14,9 @@ void RememberBase::WhenDestroyed() {
 }
 
 void RememberTransform::Memory::Describe(Type<Memory>& type) {
-    type.Field("position", &Memory::position).Field("rotation", &Memory::rotation).Field("scale", &Memory::scale);
+    type.Field("position", &Memory::position)
+        .Field("rotation", &Memory::rotation)
+        .Field("scale", &Memory::scale);
 }
 
 void RememberTransform::Describe(Type<RememberTransform>& type) {
@@ -77,7 +79,8 @@ void RememberActive::WhenDisabled() {
     if (!exitingApplication) state = State::Inactive;
 }
 
-// The record is handed over first, so an object that is destroyed, or goes with its scene, is kept as inactive.
+// The record is handed over first, so an object that is destroyed, or goes with its scene, is kept as
+// inactive.
 void RememberActive::WhenDestroyed() {
     RememberBase::WhenDestroyed();
     state = State::Destroyed;

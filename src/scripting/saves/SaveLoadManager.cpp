@@ -8,7 +8,8 @@ namespace Tessarin::Core {
 PerRun<SaveLoadManager::Status> SaveLoadManager::status;
 
 void SaveLoadManager::Describe(Type<SaveLoadManager>& type) {
-    type.Operation("Save", &SaveLoadManager::Save).Operation("DeleteProfile", &SaveLoadManager::DeleteProfile);
+    type.Operation("Save", &SaveLoadManager::Save)
+        .Operation("DeleteProfile", &SaveLoadManager::DeleteProfile);
     type.Operation("Load", [](SaveLoadManager& manager, int profile) { manager.Load(profile); });
     type.Property("currentProfile", &SaveLoadManager::GetCurrentProfile, &SaveLoadManager::SetCurrentProfile);
 }
@@ -16,7 +17,8 @@ void SaveLoadManager::Describe(Type<SaveLoadManager>& type) {
 void SaveLoadManager::WhenCreated() {
     savesData.Restore();
     scenesData.ResetData();
-    Scenes::Loaded().Add(this, [this](const std::string& name, LoadMode mode) { scenesData.Add(name, mode); });
+    Scenes::Loaded().Add(this,
+                         [this](const std::string& name, LoadMode mode) { scenesData.Add(name, mode); });
     Scenes::Unloaded().Add(this, [this](const std::string& name) { scenesData.Remove(name); });
 }
 
@@ -31,7 +33,8 @@ void SaveLoadManager::Leave(Ref<IGameSave> gameSave) {
 void SaveLoadManager::Initialize(Ref<IGameSave> gameSave, int priority, bool limitOnLoad) {
     const std::string name = gameSave->GetUniqueName();
     std::erase_if(storage, [](const Storage& entry) { return !entry.target; });
-    const auto namesake = std::ranges::find(storage, name, [](const Storage& entry) { return entry.target->GetUniqueName(); });
+    const auto namesake =
+        std::ranges::find(storage, name, [](const Storage& entry) { return entry.target->GetUniqueName(); });
     (namesake == storage.end() ? storage.emplace_back() : *namesake) = {gameSave, priority};
     if (limitOnLoad) return;
 
@@ -56,13 +59,15 @@ void SaveLoadManager::Save(int profile) {
     for (const Ref<IGameSave> participant : Participants()) {
         const AnyRecord record = participant->GetSaveData();
         if (!record) continue;
-        if (!record.GetType().described) throw Error("Unable to serialize: {0}. Describe its fields", record.GetType().fullName);
+        if (!record.GetType().described)
+            throw Error("Unable to serialize: {0}. Describe its fields", record.GetType().fullName);
         data[participant->GetUniqueName()] = record;
     }
 
     std::vector<std::string> keys;
     IDataProvider& store = SaveStore();
-    for (const auto& [name, record] : data) store.SetString(keys.emplace_back(ProfileKey(profile, name)), ToJson(record));
+    for (const auto& [name, record] : data)
+        store.SetString(keys.emplace_back(ProfileKey(profile, name)), ToJson(record));
     KeysData::Update(profile, keys);
 }
 
@@ -77,7 +82,8 @@ void SaveLoadManager::Load(int profile, Callback<> callback) {
 Routine SaveLoadManager::LoadRoutine(int profile, Callback<> callback) {
     if (DatabaseGeneral::Load()->saveScenes) {
         const std::string key = ProfileKey(profile, ScenesData::GetUniqueName());
-        if (const auto stored = ReadStored(key, ScenesData::GetSaveDataType()).As<ScenesData>()) co_yield scenesData.OnLoad(*stored);
+        if (const auto stored = ReadStored(key, ScenesData::GetSaveDataType()).As<ScenesData>())
+            co_yield scenesData.OnLoad(*stored);
     }
     std::ranges::stable_sort(storage, std::greater(), &Storage::priority);
     for (const Ref<IGameSave> participant : Participants()) {
@@ -93,7 +99,8 @@ Routine SaveLoadManager::LoadRoutine(int profile, Callback<> callback) {
 }
 
 void SaveLoadManager::LoadOne(IGameSave& gameSave, int profile) {
-    const AnyRecord record = ReadStored(ProfileKey(profile, gameSave.GetUniqueName()), gameSave.GetSaveDataType());
+    const AnyRecord record =
+        ReadStored(ProfileKey(profile, gameSave.GetUniqueName()), gameSave.GetSaveDataType());
     if (record) gameSave.OnLoad(record);
 }
 
@@ -115,7 +122,8 @@ void SaveLoadManager::SetCurrentProfile(int profile) {
 std::vector<Ref<IGameSave>> SaveLoadManager::Participants() {
     std::erase_if(storage, [](const Storage& entry) { return !entry.target; });
     std::vector<Ref<IGameSave>> participants;
-    for (auto entry = storage.rbegin(); entry != storage.rend(); ++entry) participants.push_back(entry->target);
+    for (auto entry = storage.rbegin(); entry != storage.rend(); ++entry)
+        participants.push_back(entry->target);
     return participants;
 }
 

@@ -45,7 +45,9 @@ public:
     void SetCurrentProfile(int profile);
     int GetCurrentProfile() const { return ActiveProfile(); }
     int GetSavesCount() const { return savesData.GetSavesCount(); }
-    std::optional<SavesData::Profile> GetProfileInfo(int profile) const { return savesData.GetProfileInfo(profile); }
+    std::optional<SavesData::Profile> GetProfileInfo(int profile) const {
+        return savesData.GetProfileInfo(profile);
+    }
 
     void WhenCreated() override;
 

@@ -13,8 +13,12 @@ public:
     static void Describe(Type<EventDispatchManager>& type);
 
     void Dispatch(const std::string& name, Ref<SceneObject> invoker) { Named(name).Raise(invoker); }
-    void Subscribe(const std::string& name, const Dispatcher::Listener& listener) { Named(name).Add(listener); }
-    void Unsubscribe(const std::string& name, const Dispatcher::Listener& listener) { Named(name).Remove(listener); }
+    void Subscribe(const std::string& name, const Dispatcher::Listener& listener) {
+        Named(name).Add(listener);
+    }
+    void Unsubscribe(const std::string& name, const Dispatcher::Listener& listener) {
+        Named(name).Remove(listener);
+    }
 
     /// Every name that was ever used, normalised.
     std::vector<std::string> GetSubscribedKeys() const;

@@ -13,7 +13,8 @@ void VariableWatch::Silence() {
     if (event) *std::exchange(event, nullptr) = nullptr;
 }
 
-void VariableWatch::Listen(bool on, const VariableAccessors& accessors, Variable::VarType scope, Ref<SceneObject> invoker, const Event<>& changed) {
+void VariableWatch::Listen(bool on, const VariableAccessors& accessors, Variable::VarType scope,
+                           Ref<SceneObject> invoker, const Event<>& changed) {
     if (!event) {
         event = std::make_shared<const Event<>*>(&changed);
         const auto raise = [event = event] {
@@ -25,11 +26,14 @@ void VariableWatch::Listen(bool on, const VariableAccessors& accessors, Variable
     VariablesEvents& events = VariablesManager::Events();
     using E = VariablesEvents;
     if (scope == Variable::VarType::GlobalVariable) {
-        std::invoke(on ? &E::SetOnChangeGlobal : &E::RemoveChangeGlobal, events, variableListener, accessors.global.name);
+        std::invoke(on ? &E::SetOnChangeGlobal : &E::RemoveChangeGlobal, events, variableListener,
+                    accessors.global.name);
     } else if (scope == Variable::VarType::LocalVariable) {
-        std::invoke(on ? &E::SetOnChangeLocal : &E::RemoveChangeLocal, events, variableListener, accessors.local.GetSceneObject(invoker), accessors.local.name);
+        std::invoke(on ? &E::SetOnChangeLocal : &E::RemoveChangeLocal, events, variableListener,
+                    accessors.local.GetSceneObject(invoker), accessors.local.name);
     } else {
-        std::invoke(on ? &E::StartListenListAny : &E::StopListenListAny, events, listListener, accessors.list.GetSceneObject(invoker));
+        std::invoke(on ? &E::StartListenListAny : &E::StopListenListAny, events, listListener,
+                    accessors.list.GetSceneObject(invoker));
     }
 }
 

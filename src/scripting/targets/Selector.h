@@ -52,7 +52,8 @@ public:
     }
 
 private:
-    void Listen(bool on, const VariableAccessors& accessors, Variable::VarType scope, Ref<SceneObject> invoker, const Event<>& changed);
+    void Listen(bool on, const VariableAccessors& accessors, Variable::VarType scope,
+                Ref<SceneObject> invoker, const Event<>& changed);
     void Silence();
 
     /// The listeners reach the event through this, which is cleared when the record goes.

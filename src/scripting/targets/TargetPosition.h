@@ -4,8 +4,10 @@
 
 namespace Tessarin::Core {
 
-DESCRIBED_ENUM(PositionSource, Player, Camera, Invoker, Transform, Position, LocalVariable, GlobalVariable, ListVariable);
-DESCRIBED_ENUM(DirectionSource, Player, Camera, CurrentDirection, Transform, Point, LocalVariable, GlobalVariable, ListVariable);
+DESCRIBED_ENUM(PositionSource, Player, Camera, Invoker, Transform, Position, LocalVariable, GlobalVariable,
+               ListVariable);
+DESCRIBED_ENUM(DirectionSource, Player, Camera, CurrentDirection, Transform, Point, LocalVariable,
+               GlobalVariable, ListVariable);
 
 /// Names a point and a rotation. A source that is missing gives the origin.
 struct TargetPosition : Selector<PositionSource> {

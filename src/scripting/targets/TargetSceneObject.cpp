@@ -10,7 +10,8 @@ void TargetSceneObject::Describe(Type<TargetSceneObject>& type) {
     type.Base<Selector>().Field("sceneObject", &TargetSceneObject::sceneObject);
     type.Field("eventChangeVariable", &TargetSceneObject::eventChangeVariable);
     type.ShortForm([](TargetSceneObject& self, const Node& node, Reader& reader) {
-        if (node.IsScalar()) ReadObjectOrKind(node, reader, self.target, Target::SceneObject, self.sceneObject);
+        if (node.IsScalar())
+            ReadObjectOrKind(node, reader, self.target, Target::SceneObject, self.sceneObject);
         return node.IsScalar();
     });
 }

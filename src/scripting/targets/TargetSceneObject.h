@@ -4,7 +4,8 @@
 
 namespace Tessarin::Core {
 
-DESCRIBED_ENUM(SceneObjectSource, Player, Camera, Invoker, SceneObject, LocalVariable, ListVariable, GlobalVariable);
+DESCRIBED_ENUM(SceneObjectSource, Player, Camera, Invoker, SceneObject, LocalVariable, ListVariable,
+               GlobalVariable);
 
 /// Names an object, which is looked up at each use. A source that is missing gives none.
 struct TargetSceneObject : Selector<SceneObjectSource> {
@@ -27,8 +28,12 @@ struct TargetSceneObject : Selector<SceneObjectSource> {
     Ref<Component> GetComponent(Ref<SceneObject> invoker, std::string_view typeName) const;
 
     /// In between, each change of its variable raises `eventChangeVariable`.
-    void StartListeningVariableChanges(Ref<SceneObject> invoker) { watch.Listen(true, *this, invoker, eventChangeVariable); }
-    void StopListeningVariableChanges(Ref<SceneObject> invoker) { watch.Listen(false, *this, invoker, eventChangeVariable); }
+    void StartListeningVariableChanges(Ref<SceneObject> invoker) {
+        watch.Listen(true, *this, invoker, eventChangeVariable);
+    }
+    void StopListeningVariableChanges(Ref<SceneObject> invoker) {
+        watch.Listen(false, *this, invoker, eventChangeVariable);
+    }
 
     std::string ToString() const;
 

@@ -1,12 +1,12 @@
 #include "scripting/triggers/Conditions.h"
 
-
 namespace Tessarin::Core {
 
 void Clause::Describe(Type<Clause>& type) {
     type.Field("description", &Clause::description).Field("isExpanded", &Clause::isExpanded);
     type.Field("conditionsList", &Clause::conditionsList).Field("actions", &Clause::actions);
-    type.Field("onCheckConditions", &Clause::onCheckConditions).Field("onExecuteActions", &Clause::onExecuteActions);
+    type.Field("onCheckConditions", &Clause::onCheckConditions)
+        .Field("onExecuteActions", &Clause::onExecuteActions);
     type.ShortForm([](Clause& clause, const Node& node, Reader& reader) {
         if (!node.Find("do")) return false;
         node.ExpectKeys("a clause", {"if", "do"});

@@ -14,7 +14,8 @@ void IConditionsList::Describe(Type<IConditionsList>& type) {
 }
 
 bool IConditionsList::Check(Ref<SceneObject> invoker, const Parameters& parameters) const {
-    return std::ranges::all_of(conditions, [&](Ref<ICondition> c) { return !c || c->Check(invoker, parameters); });
+    return std::ranges::all_of(conditions,
+                               [&](Ref<ICondition> c) { return !c || c->Check(invoker, parameters); });
 }
 
 }  // namespace Tessarin::Core

@@ -29,7 +29,9 @@ bool ReadShortForm(Trigger& trigger, const Node& node, Reader& reader) {
 }  // namespace
 
 void Trigger::Item::Describe(Type<Item>& type) {
-    type.Field("option", &Item::option).Field("conditions", &Item::conditions).Field("actions", &Item::actions);
+    type.Field("option", &Item::option)
+        .Field("conditions", &Item::conditions)
+        .Field("actions", &Item::actions);
     type.ShortForm([](Item& item, const Node& node, Reader&) {
         if (node.Find("actions") && !node.Find("conditions")) item.option = ItemOpts::Actions;
         return false;
@@ -38,7 +40,8 @@ void Trigger::Item::Describe(Type<Item>& type) {
 
 void Trigger::Describe(Type<Trigger>& type) {
     type.Field("igniters", &Trigger::igniters).Field("items", &Trigger::items);
-    type.Field("minDistance", &Trigger::minDistance).Field("minDistanceToPlayer", &Trigger::minDistanceToPlayer);
+    type.Field("minDistance", &Trigger::minDistance)
+        .Field("minDistanceToPlayer", &Trigger::minDistanceToPlayer);
     type.Field("onExecute", &Trigger::onExecute).ShortForm(ReadShortForm);
     type.Operation("Execute", [](Trigger& trigger) { trigger.Execute(); });
     type.Operation("Execute", [](Trigger& trigger, Ref<SceneObject> target) { trigger.Execute(target); });
@@ -67,7 +70,8 @@ void Trigger::WhenLoaded() {
 
 void Trigger::WhenCreated() {
     for (const int key : {static_cast<int>(Platforms::Mobile), ALL_PLATFORMS_KEY}) {
-        if (const Ref<Igniter> igniter = igniters.TryGetValue(key).value_or(nullptr)) return igniter->SetEnabled(true);
+        if (const Ref<Igniter> igniter = igniters.TryGetValue(key).value_or(nullptr))
+            return igniter->SetEnabled(true);
     }
     Owner()->Add<IgniterStart>()->Setup(this);
 }

@@ -72,7 +72,8 @@ Variable::DataType HelperLocalVariable::GetDataType(Ref<SceneObject> invoker) co
 }
 
 void HelperListVariable::Describe(Type<HelperListVariable>& type) {
-    type.Field("targetType", &HelperListVariable::targetType).Field("targetObject", &HelperListVariable::targetObject);
+    type.Field("targetType", &HelperListVariable::targetType)
+        .Field("targetObject", &HelperListVariable::targetObject);
     type.ShortForm([](HelperListVariable& helper, const Node& node, Reader& reader) {
         if (node.IsScalar()) ReadHolder(helper, node, reader);
         return node.IsScalar();
@@ -101,7 +102,9 @@ std::string HelperListVariable::ToString() const {
 }
 
 void HelperGetListVariable::Describe(Type<HelperGetListVariable>& type) {
-    type.Base<HelperListVariable>().Field("select", &HelperGetListVariable::select).Field("index", &HelperGetListVariable::index);
+    type.Base<HelperListVariable>()
+        .Field("select", &HelperGetListVariable::select)
+        .Field("index", &HelperGetListVariable::index);
 }
 
 Value HelperGetListVariable::Get(Ref<SceneObject> invoker) const {

@@ -86,7 +86,8 @@ struct VariableAccessors {
     const BaseHelperVariable* Accessor(Variable::VarType scope) const;
 
     /// Reads `{global: Name}`, `{local: name, on: $id}` or `{list: $id, select, index}` and gives its scope;
-    /// gives nothing for any other node. `$id` may also be a kind such as `Player`, and is `Invoker` if left out.
+    /// gives nothing for any other node. `$id` may also be a kind such as `Player`, and is `Invoker` if left
+    /// out.
     std::optional<Variable::VarType> ReadVariable(const Node& node, Reader& reader);
 
     HelperGlobalVariable global;

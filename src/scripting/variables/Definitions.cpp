@@ -1,6 +1,5 @@
 #include "scripting/variables/Definitions.h"
 
-
 namespace Tessarin::Variables {
 
 namespace {
@@ -12,9 +11,9 @@ struct TagColor {
 
 const TagColor& TagColorAt(int index) {
     static constexpr TagColor Colors[] = {
-        {"Red", "#f03e3e"}, {"Pink", "#d6336c"}, {"Grape", "#ae3ec9"}, {"Violet", "#7048e8"},
-        {"Indigo", "#4263eb"}, {"Blue", "#1c7ed6"}, {"Cyan", "#1098ad"}, {"Teal", "#0ca678"},
-        {"Green", "#37b24d"}, {"Lime", "#74b816"}, {"Yellow", "#f59f00"}, {"Orange", "#f76707"}};
+        {"Red", "#f03e3e"},    {"Pink", "#d6336c"}, {"Grape", "#ae3ec9"},  {"Violet", "#7048e8"},
+        {"Indigo", "#4263eb"}, {"Blue", "#1c7ed6"}, {"Cyan", "#1098ad"},   {"Teal", "#0ca678"},
+        {"Green", "#37b24d"},  {"Lime", "#74b816"}, {"Yellow", "#f59f00"}, {"Orange", "#f76707"}};
     if (index < 0 || index >= std::ssize(Colors)) throw Error("there is no tag colour {}", index);
     return Colors[index];
 }

@@ -9,7 +9,8 @@ void ListVariables::Describe(Type<ListVariables>& type) {
     type.Field("save", &ListVariables::save).Field("type", &ListVariables::type);
     type.Property("iterator", &ListVariables::iterator, &ListVariables::SetInterator);
     type.Property("count", &ListVariables::Count);
-    type.Operation("NextIterator", &ListVariables::NextIterator).Operation("PrevIterator", &ListVariables::PrevIterator);
+    type.Operation("NextIterator", &ListVariables::NextIterator)
+        .Operation("PrevIterator", &ListVariables::PrevIterator);
 }
 
 int ListVariables::Count() {

@@ -35,7 +35,8 @@ AnyRecord LocalVariables::GetSaveData() {
 
 void LocalVariables::OnLoad(const AnyRecord& record) {
     RequireInit();
-    variables.Load(record, [&](const std::string& name) { VariablesManager::Events().OnChangeLocal(Owner(), name); });
+    variables.Load(record,
+                   [&](const std::string& name) { VariablesManager::Events().OnChangeLocal(Owner(), name); });
 }
 
 void LocalVariables::WhenStarted() {
@@ -45,7 +46,8 @@ void LocalVariables::WhenStarted() {
 
 void LocalVariables::WhenDestroyed() {
     OnDestroyGID();
-    if (const auto entry = REGISTER->find(gid); entry != REGISTER->end() && entry->second == this) REGISTER->erase(entry);
+    if (const auto entry = REGISTER->find(gid); entry != REGISTER->end() && entry->second == this)
+        REGISTER->erase(entry);
     // One that never got its saved values must not replace them with its defaults.
     if (joinedSaves) SaveLoadManager::Leave(this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+
+#include "platform/core/PerRun.h"
 #include "scripting/saves/GlobalID.h"
 #include "scripting/saves/IGameSave.h"
 #include "scripting/variables/VariableTable.h"

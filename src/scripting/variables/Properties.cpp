@@ -1,6 +1,5 @@
 #include "scripting/variables/Properties.h"
 
-
 namespace Tessarin::Variables {
 
 template <class T>

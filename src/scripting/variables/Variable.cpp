@@ -10,20 +10,24 @@ namespace {
 /// Hands `use` the value in the slot of the variable's type, if it has one.
 template <class Self, class Use>
 void WithSlot(Self& v, Use use) {
-    const auto tryEach = [&](auto&... slots) { ((slots.GetDataType() == v.type ? use(slots.value) : void()), ...); };
+    const auto tryEach = [&](auto&... slots) {
+        ((slots.GetDataType() == v.type ? use(slots.value) : void()), ...);
+    };
     tryEach(v.varStr, v.varNum, v.varBol, v.varCol, v.varVc2, v.varVc3, v.varTxt, v.varSpr, v.varObj);
 }
 
 float ToNumber(const Value& value) {
     if (value.IsNone()) return 0;
     const auto text = value.TryAs<std::string>();
-    const auto parsed = text ? ParseNumber(Replace(*text, Culture::Current().decimalSeparator, ".")) : std::nullopt;
+    const auto parsed =
+        text ? ParseNumber(Replace(*text, Culture::Current().decimalSeparator, ".")) : std::nullopt;
     return parsed ? static_cast<float>(*parsed) : value.As<float>();
 }
 
 }  // namespace
 
-Variable::Variable(std::string name, DataType type, const Value& value, bool save) : name(std::move(name)), save(save) {
+Variable::Variable(std::string name, DataType type, const Value& value, bool save)
+    : name(std::move(name)), save(save) {
     Set(type, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "platform/content/Type.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Value.h"
@@ -12,7 +13,8 @@ namespace Tessarin::Variables {
 
 /// A named value of one of a few kinds. This is also its saved form, which is why every kind has a slot.
 struct Variable {
-    NESTED_ENUM(DataType, Null, String, Number, Bool, Color, Vector2, Vector3, Texture2D, Sprite, SceneObject);
+    NESTED_ENUM(DataType, Null, String, Number, Bool, Color, Vector2, Vector3, Texture2D, Sprite,
+                SceneObject);
     NESTED_ENUM(VarType, GlobalVariable, LocalVariable, ListVariable);
 
     /// A slot.

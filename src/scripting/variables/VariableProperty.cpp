@@ -1,6 +1,5 @@
 #include "scripting/variables/VariableProperty.h"
 
-
 namespace Tessarin::Variables {
 
 void VariableProperty::Describe(Type<VariableProperty>& type) {

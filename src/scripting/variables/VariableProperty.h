@@ -22,8 +22,12 @@ struct VariableProperty : VariableAccessors {
     Variable::VarType GetVariableType() const { return variableType; }
     Variable::DataType GetVariableDataType(Ref<SceneObject> invoker) const;
 
-    Ref<SceneObject> GetLocalVariableSceneObject(Ref<SceneObject> invoker) const { return local.GetSceneObject(invoker); }
-    Ref<SceneObject> GetListVariableSceneObject(Ref<SceneObject> invoker) const { return list.GetSceneObject(invoker); }
+    Ref<SceneObject> GetLocalVariableSceneObject(Ref<SceneObject> invoker) const {
+        return local.GetSceneObject(invoker);
+    }
+    Ref<SceneObject> GetListVariableSceneObject(Ref<SceneObject> invoker) const {
+        return list.GetSceneObject(invoker);
+    }
     // Without an invoker these log a warning.
     Ref<SceneObject> GetLocalVariableSceneObject() const;
     Ref<SceneObject> GetListVariableSceneObject() const;

@@ -1,6 +1,5 @@
 #include "scripting/variables/VariableTable.h"
 
-
 namespace Tessarin::Variables {
 
 AnyRecord VariableTable::Save() const {
@@ -14,9 +13,11 @@ AnyRecord VariableTable::Save() const {
 void VariableTable::Load(const AnyRecord& record, const std::function<void(const std::string&)>& changed) {
     for (const Variable& saved : SavedIn(record)) {
         Variable* live = Find(saved.name);
-        if (!live || !live->CanSave() || !live->save || (live->Get().IsNone() && saved.Get().IsNone())) continue;
+        if (!live || !live->CanSave() || !live->save || (live->Get().IsNone() && saved.Get().IsNone()))
+            continue;
         if (saved.type != live->type) {
-            Log::Warning("The saved variable \"{}\" is not a {}, and is passed over", saved.name, EnumName(live->type));
+            Log::Warning("The saved variable \"{}\" is not a {}, and is passed over", saved.name,
+                         EnumName(live->type));
             continue;
         }
         *live = saved;

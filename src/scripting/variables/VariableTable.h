@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "scripting/variables/Definitions.h"
 
 namespace Tessarin::Variables {

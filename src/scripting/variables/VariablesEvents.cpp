@@ -1,6 +1,5 @@
 #include "scripting/variables/VariablesEvents.h"
 
-
 namespace Tessarin::Variables {
 
 namespace {
@@ -73,7 +72,8 @@ void VariablesEvents::Stop(ListEvents& events, const ListListener& listener, Hol
     if (list) RemoveFrom(events, ListId(list), listener);
 }
 
-void VariablesEvents::Raise(ListEvents& events, Holder list, int index, const Value& previous, const Value& next) {
+void VariablesEvents::Raise(ListEvents& events, Holder list, int index, const Value& previous,
+                            const Value& next) {
     if (!list) return;
     const std::string id = ListId(list);
     RaiseIn(events, id, index, previous, next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 #include "scripting/core/Namespaces.h"

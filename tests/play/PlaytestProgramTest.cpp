@@ -1,0 +1,73 @@
+#include "platform/storage/Files.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class PlaytestProgram : public GameTest {
+protected:
+    /// Its standard output, then its status and standard error if it fails.
+    std::string Play(const std::string& scene, const std::string& commands) {
+        const TemporaryFolder work;
+        work.Write("in", commands);
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
+        const int status =
+            std::system(fmt::format("cd '{}' && '{}' --scene {} --content '{}' --data '{}' <in >out 2>err",
+                                    work.path.string(), program.string(), scene, content.path.string(),
+                                    data.path.string())
+                            .c_str());
+        const std::string out = Files::Read(work.path / "out");
+        return status == 0 ? out
+                           : fmt::format("{}{} {}", out, WEXITSTATUS(status), Files::Read(work.path / "err"));
+    }
+};
+
+TEST_F(PlaytestProgram, AnswersEachLine) {
+    Write("scenes/Lights", R"(
+objects:
+  - name: Lamp
+    id: lamp
+    active: false
+    position: [0, 2, 4]
+    components:
+      - LocalVariables: {references: [{name: uses, type: Number, value: 0}]}
+  - name: Wall Switch
+    components:
+      - Trigger:
+          items:
+            - option: Actions
+              actions:
+                - ActionWait: {waitTime: 0.5}
+                - ActionMethods: {target: $lamp, call: SetActive, with: true}
+                - ActionDebugMessage: lit
+)");
+    EXPECT_EQ(Play("Lights", R"(wait 0.4
+get Lamp SceneObject.active
+frames 12
+find LocalVariables
+log
+get "Wall Switch" Trigger.minDistanceToPlayer
+call Lamp LocalVariables.Get uses
+var CurrentLevel 4
+pref Money
+dance
+)"),
+              R"({"ok":true,"value":null}
+{"ok":true,"value":false}
+{"ok":true,"value":null}
+{"ok":true,"value":["Lamp"]}
+{"ok":true,"value":[{"level":"info","text":"lit"}]}
+{"ok":true,"value":5}
+{"ok":true,"value":0}
+{"ok":true,"value":4}
+{"ok":true,"value":null}
+{"ok":false,"error":"there is no command \"dance\""}
+)");
+}
+
+TEST_F(PlaytestProgram, StopsWithAMessageIfItCannotStart) {
+    EXPECT_EQ(Play("Nowhere", ""), "1 error: there is no scene \"Nowhere\"\n");
+    Start();
+    EXPECT_THAT(Play("Test", ""), HasSubstr("1 error: Another Siren Shift is already running"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "playtest/Driver.h"
+
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/text/Culture.h"
+
+namespace {
+
+LaunchOptions WithDataFolder(LaunchOptions options, const TemporaryFolder& fallback) {
+    if (options.dataFolder.empty()) options.dataFolder = fallback.path;
+    return options;
+}
+
+}  // namespace
+
+Driver::Driver(const TypeRegistry& types, LaunchOptions options, const std::function<void()>& prepare)
+    : application(types, WithDataFolder(std::move(options), scratch), [&] {
+          WallClock::FollowFrames({std::floor(WallClock::UtcNow().seconds)});
+          Culture::SetCurrent(Culture::Invariant());
+          if (prepare) prepare();
+      }) {}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) application.RunFrame();
+}
+
+void Driver::Wait(double seconds) {
+    Frames(RoundToInt(seconds * Time::FramesPerSecond));
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& holds, double seconds) {
+    for (int left = RoundToInt(seconds * Time::FramesPerSecond); !holds(); --left) {
+        if (left <= 0) return false;
+        Frames();
+    }
+    return true;
+}
+
+void Driver::Down(Vec2 point) {
+    ReportFinger(point, true);
+}
+
+void Driver::Move(Vec2 point) {
+    ReportFinger(point, fingerDown);
+}
+
+void Driver::Up() {
+    ReportFinger(finger, false);
+}
+
+void Driver::Key(KeyCode key, bool down) {
+    Input::ReportKey(key, down);
+    Frames();
+}
+
+void Driver::Tap(Vec2 point) {
+    Down(point);
+    Up();
+}
+
+void Driver::ReportFinger(Vec2 point, bool down) {
+    finger = point;
+    fingerDown = down;
+    Input::ReportFinger(0, point * Screen::Size(), down);
+    Frames();
+}
+
+Ref<SceneObject> Driver::Find(std::string_view path) {
+    std::vector<Ref<SceneObject>> found;
+    const std::string ending = fmt::format("/{}", path);
+    for (const Ref<SceneObject> root : Scenes::Roots()) {
+        root->Walk([&](SceneObject& object) {
+            if (path.ends_with(object.name) && ('/' + object.Path()).ends_with(ending))
+                found.emplace_back(&object);
+        });
+    }
+    const auto preferring = [&](auto test) {
+        if (std::ranges::any_of(found, test)) std::erase_if(found, std::not_fn(test));
+    };
+    preferring([&](Ref<SceneObject> object) { return object->Path() == path; });
+    preferring([](Ref<SceneObject> object) { return object->IsActive(); });
+    if (found.empty()) throw Error("there is no object \"{}\"", path);
+    if (found.size() > 1) throw Error("\"{}\" may be {} or {}", path, found[0]->Path(), found[1]->Path());
+    return found.front();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/content/Node.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Application.h"
+#include "platform/input/KeyCode.h"
+#include "playtest/TemporaryFolder.h"
+
+/// Runs the real game with no window and no waiting. The wall clock follows the frames and the culture is the
+/// invariant one. Points are fractions of the screen from the bottom left. Destroying it quits the game.
+class Driver {
+public:
+    /// With no data folder in `options`, it uses a temporary one. `prepare` is as for `Application`.
+    Driver(const TypeRegistry& types, LaunchOptions options, const std::function<void()>& prepare = {});
+
+    void Frames(int count = 1);
+    void Wait(double seconds);
+    /// Runs frames until `holds`; false if that takes more than `seconds`.
+    bool WaitUntil(const std::function<bool()>& holds, double seconds = 10);
+
+    // Each of these is followed by one frame.
+    void Down(Vec2 point);
+    void Move(Vec2 point);
+    void Up();
+    void Key(KeyCode key, bool down);
+
+    void Tap(Vec2 point);
+
+    /// By any ending of its path that fits one object, active or not. Of several, the one that is active.
+    static Ref<SceneObject> Find(std::string_view path);
+
+    /// One line of the `playtest` language. Raises an error where that answers with one.
+    Node Run(std::string_view line);
+
+private:
+    void ReportFinger(Vec2 point, bool down);
+
+    TemporaryFolder scratch;
+    Application application;
+    Vec2 finger;
+    bool fingerDown = false;
+};
