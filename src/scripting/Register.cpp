@@ -83,7 +83,7 @@ void RegisterVariables(TypeRegistry& types) {
     types.BeforeFirstScene([] { GlobalVariablesManager::Instance()->WakeUp(); });
 }
 
-void RegisterServices(TypeRegistry& types) {
+void RegisterManagers(TypeRegistry& types) {
     types.Add<DatabaseGeneral>("DatabaseGeneral");
     types.Add<DatabaseFeedback>("DatabaseFeedback");
     types.Add<DatabaseQuickstart>("DatabaseQuickstart");
@@ -101,5 +101,5 @@ void RegisterScripting(TypeRegistry& types) {
     RegisterLists(types);
     RegisterSaves(types);
     RegisterVariables(types);
-    RegisterServices(types);
+    RegisterManagers(types);
 }

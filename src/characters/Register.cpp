@@ -1,0 +1,3 @@
+#include "characters/Register.h"
+
+void RegisterCharacters(TypeRegistry&) {}

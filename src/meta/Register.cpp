@@ -1,0 +1,3 @@
+#include "meta/Register.h"
+
+void RegisterMeta(TypeRegistry&) {}

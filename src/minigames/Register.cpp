@@ -1,0 +1,3 @@
+#include "minigames/Register.h"
+
+void RegisterMinigames(TypeRegistry&) {}

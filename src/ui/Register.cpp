@@ -1,0 +1,3 @@
+#include "ui/Register.h"
+
+void RegisterUI(TypeRegistry&) {}
