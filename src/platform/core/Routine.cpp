@@ -28,17 +28,19 @@ constexpr double WaitSlack = 1e-5;
 
 /// One started routine with the routines nested in it. Its host and its handles share it.
 struct RoutineRun {
-    enum class Wait : uint8_t { Nothing, Frame, GameTime, RealTime, EndOfFrame, Routine, Over };
+    enum class Wait : uint8_t { Nothing, Frame, GameTime, RealTime, PastTime, EndOfFrame, Routine, Over };
 
-    Routine::Frame innermost;
+    // What polling reads comes first, to share a cache line.
     int64_t sinceFrame = 0;
     double until = 0;
+    const bool* unless = nullptr;
     int references = 0;
     Wait wait = Wait::Nothing;
     bool polled = false;
     bool stepping = false;
     bool aborted = false;
     LastYield result;
+    Routine::Frame innermost;
 
     Ref<Component> host;
     RoutineHandle heldByHost;
@@ -47,11 +49,12 @@ struct RoutineRun {
     RoutineHandle firstWaiter;
     RoutineHandle nextWaiter;
 
-    bool IsPolling() const { return wait == Wait::Frame || wait == Wait::GameTime || wait == Wait::RealTime; }
+    bool IsPolling() const { return wait >= Wait::Frame && wait <= Wait::PastTime; }
 
     bool IsDue() const {
         if (!IsPolling() || sinceFrame == Time::Frame()) return false;
         if (wait == Wait::Frame) return true;
+        if (wait == Wait::PastTime) return Time::ExactNow() > until || *unless;
         return (wait == Wait::GameTime ? Time::ExactNow() : Time::ExactUnscaledNow()) + WaitSlack >= until;
     }
 
@@ -187,6 +190,12 @@ std::suspend_always Routine::promise_type::yield_value(WaitSeconds wait) {
 std::suspend_always Routine::promise_type::yield_value(WaitRealSeconds wait) {
     run->until = Time::ExactUnscaledNow() + wait.seconds;
     return run->Yield(*this, Wait::RealTime, {LastYield::Kind::Other});
+}
+
+std::suspend_always Routine::promise_type::yield_value(WaitPast wait) {
+    run->until = wait.time;
+    run->unless = wait.unless;
+    return run->Yield(*this, Wait::PastTime, {LastYield::Kind::Other});
 }
 
 std::suspend_always Routine::promise_type::yield_value(Routine inner) {

@@ -26,6 +26,13 @@ struct WaitRealSeconds {
     float seconds;
 };
 
+/// Goes on in the first later frame in which game time is past `time` or `*unless` is set. Much cheaper than
+/// looking each frame.
+struct WaitPast {
+    double time;
+    const bool* unless;
+};
+
 /// The last thing that a routine itself yielded. It is `None` too if the routine ended in an error.
 struct LastYield {
     enum class Kind : uint8_t { None, Integer, Other };
@@ -104,6 +111,7 @@ public:
     std::suspend_always yield_value(EndOfFrame);
     std::suspend_always yield_value(WaitSeconds wait);
     std::suspend_always yield_value(WaitRealSeconds wait);
+    std::suspend_always yield_value(WaitPast wait);
     std::suspend_always yield_value(Routine inner);
     std::suspend_always yield_value(const RoutineHandle& other);
     /// Seconds need `WaitSeconds`.

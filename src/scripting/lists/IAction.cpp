@@ -10,8 +10,7 @@ Routine IAction::Execute(Ref<SceneObject>, ActionArray, int) {
 
 Routine StoppableAction::Hold(float seconds) {
     forceStop = false;
-    const double end = Time::ExactNow() + seconds;
-    while (Time::ExactNow() <= end && !forceStop) co_yield NextFrame{};
+    if (seconds >= 0) co_yield WaitPast{Time::ExactNow() + seconds, &forceStop};
     co_yield NextAction;
 }
 
