@@ -35,6 +35,12 @@ struct Bounds {
         return glm::all(glm::lessThanEqual(glm::abs(point - center), Extents()));
     }
 
+    /// Touching counts.
+    bool Intersects(const Bounds& other) const {
+        const Vec3 gap = glm::abs(other.center - center) - (size + other.size) * 0.5f;
+        return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
+    }
+
     /// Grows just enough to hold it.
     void Encapsulate(Vec3 point) { *this = Between(glm::min(Min(), point), glm::max(Max(), point)); }
     void Encapsulate(const Bounds& other) {
