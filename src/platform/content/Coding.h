@@ -20,6 +20,8 @@ namespace Detail {
 
 /// While a copy is being made, an object's counterpart in it; otherwise the object itself.
 Ref<Object> Counterpart(Ref<Object> object);
+/// Under a `KeepSharing`, the place for a shared record's copy, empty until it is made; otherwise null.
+std::shared_ptr<void>* SharedCopy(const void* record, const std::type_info& type);
 Value CopyValue(const Value& value);
 BoundCalls CopyCalls(const BoundCalls& calls);
 
@@ -161,7 +163,8 @@ struct Coding<std::array<T, Size>> : ListCoding<std::array<T, Size>> {
     }
 };
 
-/// A value that may be missing, or a record that several holders share. A copy gets its own.
+/// A value that may be missing, or a record that several holders share. A copy gets its own, but see
+/// `KeepSharing`.
 template <class Holder>
     requires IsInstanceOf<Holder, std::optional> || IsInstanceOf<Holder, std::shared_ptr>
 struct Coding<Holder> {
@@ -173,7 +176,15 @@ struct Coding<Holder> {
     }
     static void Copy(Holder& to, const Holder& from) {
         to.reset();
-        if (from) Coding<Element>::Copy(Renew(to), *from);
+        if (!from) return;
+        Element& copy = Renew(to);
+        if constexpr (IsInstanceOf<Holder, std::shared_ptr>) {
+            if (std::shared_ptr<void>* shared = Detail::SharedCopy(from.get(), typeid(Element))) {
+                if (*shared) return void(to = std::static_pointer_cast<Element>(*shared));
+                *shared = to;
+            }
+        }
+        Coding<Element>::Copy(copy, *from);
     }
 
 private:

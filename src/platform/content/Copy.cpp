@@ -67,8 +67,12 @@ Value Detail::CopyValue(const Value& value) {
     if (const auto* object = std::get_if<Ref<Object>>(&value.Contents())) return Counterpart(*object);
     const auto* record = std::get_if<AnyRecord>(&value.Contents());
     if (!record || !record->GetType().described) return value;
-    const AnyRecord copy = record->GetType().MakeRecord();
-    record->GetType().CopyFields(copy.Data(), record->Data());
+    const TypeInfo& type = record->GetType();
+    std::shared_ptr<void>* shared = SharedCopy(record->Data(), *type.id);
+    if (shared && *shared) return AnyRecord(type, *shared);
+    const AnyRecord copy = type.MakeRecord();
+    if (shared) *shared = std::shared_ptr<void>(std::make_shared<AnyRecord>(copy), copy.Data());
+    type.CopyFields(copy.Data(), record->Data());
     return copy;
 }
 

@@ -22,6 +22,16 @@ T FromJson(std::string_view text) {
     return record;
 }
 
+/// While one lives, a record that several holders share is copied only once on this thread, so that the
+/// copies of its holders share it too.
+class KeepSharing {
+public:
+    KeepSharing();
+    ~KeepSharing();
+    KeepSharing(const KeepSharing&) = delete;
+    KeepSharing& operator=(const KeepSharing&) = delete;
+};
+
 /// A deep copy of a record's described fields. References to objects stay as they are.
 template <class T>
 T CopyRecord(const T& record) {

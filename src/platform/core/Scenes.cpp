@@ -86,6 +86,12 @@ Ref<Scene> Active() {
     return state->loaded.empty() || !state->loaded.front() ? state->kept : state->loaded.front();
 }
 
+void SetActive(const std::string& name) {
+    const auto found = FindLoaded(name);
+    if (found == state->loaded.end()) throw Error("The scene \"{}\" is not loaded", name);
+    std::rotate(state->loaded.begin(), found, found + 1);
+}
+
 bool IsLoaded(const std::string& name) {
     return FindLoaded(name) != state->loaded.end();
 }

@@ -29,6 +29,8 @@ void Unload(const std::string& name);
 
 /// The scene that new objects go to: the one last loaded alone.
 Ref<Scene> Active();
+/// Raises an error if the scene is not loaded.
+void SetActive(const std::string& name);
 bool IsLoaded(const std::string& name);
 /// The roots of every loaded scene, and the objects kept across loads.
 std::vector<Ref<SceneObject>> Roots();

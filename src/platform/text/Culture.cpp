@@ -36,6 +36,21 @@ Culture Culture::Named(std::string_view name) {
     return culture;
 }
 
+Culture Culture::WithId(int id) {
+    char name[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getLocaleForLCID(static_cast<uint32_t>(id), name, sizeof name - 1, &status);
+    return id == 0 || U_FAILURE(status) ? Invariant() : Named(Replace(name, "_", "-"));
+}
+
+int Culture::Id() const {
+    return static_cast<int>(LocaleOf(*this).getLCID());
+}
+
+std::string Culture::Language() const {
+    return LocaleOf(*this).getLanguage();
+}
+
 const Culture& Culture::Current() {
     if (!*current) {
         const std::string device = icu::Locale::getDefault().getBaseName();

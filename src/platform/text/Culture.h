@@ -8,9 +8,16 @@ struct Culture {
     static const Culture& Invariant();
     /// By a name such as "es-ES".
     static Culture Named(std::string_view name);
+    /// By its numeric id, such as 10 for Spanish; the invariant culture for an unknown one.
+    static Culture WithId(int id);
     /// The device's, until it is set.
     static const Culture& Current();
     static void SetCurrent(Culture culture);
+
+    /// 0 if it has none.
+    int Id() const;
+    /// The code of its language, such as "es".
+    std::string Language() const;
 
     std::string ToUpper(std::string_view text) const;
     std::string ToLower(std::string_view text) const;
