@@ -4,6 +4,8 @@
 
 void RegisterActions(TypeRegistry& types) {
     using namespace Tessarin::Core;
+    RegisterAudioActions(types);
+    RegisterLanguageActions(types);
     RegisterWaitActions(types);
     RegisterFlowActions(types);
     RegisterEventActions(types);

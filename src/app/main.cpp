@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/Register.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     const TypeRegistry types = GameTypes();
     const bool played = Guarded(nullptr, [&] {
         Application application(types, options);
+        AudioDevice::Open();
         Play(application);
     });
     return played ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "scripting/Register.h"
 
 #include "platform/content/TypeRegistry.h"
+#include "scripting/audio/AudioManager.h"
+#include "scripting/localization/LocalizationManager.h"
 #include "scripting/core/DatabaseGeneral.h"
 #include "scripting/core/Hooks.h"
 #include "scripting/lists/IActionVariablesAssign.h"
@@ -83,6 +85,13 @@ void RegisterVariables(TypeRegistry& types) {
     types.BeforeFirstScene([] { GlobalVariablesManager::Instance()->WakeUp(); });
 }
 
+void RegisterLocalization(TypeRegistry& types) {
+    using namespace Localization;
+    types.Add<LocString>("LocString");
+    types.Add<DatabaseLocalization>("DatabaseLocalization");
+    types.Add<LocalizationManager>("LocalizationManager");
+}
+
 void RegisterManagers(TypeRegistry& types) {
     types.Add<DatabaseGeneral>("DatabaseGeneral");
     types.Add<DatabaseFeedback>("DatabaseFeedback");
@@ -90,6 +99,7 @@ void RegisterManagers(TypeRegistry& types) {
     types.Add<HookPlayer>("HookPlayer");
     types.Add<HookCamera>("HookCamera");
     types.Add<EventDispatchManager>("EventDispatchManager");
+    types.Add<AudioManager>("AudioManager");
     types.Add<TimeManager>("TimeManager");
     types.Add<PoolManager>("PoolManager");
     types.Add<PoolObject>("PoolObject");
@@ -101,5 +111,6 @@ void RegisterScripting(TypeRegistry& types) {
     RegisterLists(types);
     RegisterSaves(types);
     RegisterVariables(types);
+    RegisterLocalization(types);
     RegisterManagers(types);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
 
@@ -38,6 +38,7 @@ public:
     float fullVolumeDistance = 10;
 
 private:
+    AudioDevice::Voice Heard() const;
     void Advance();
 
     Ref<AudioClip> playing;

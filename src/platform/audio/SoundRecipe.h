@@ -10,7 +10,7 @@ class Type;
 
 DESCRIBED_ENUM(Waveform, Sine, Triangle, Square, Saw, Noise);
 
-/// A row of pitches in hertz, where 0 is a rest. Content writes it as a text: "C5 F#5 . Bb4 440".
+/// A row of pitches in hertz, where 0 is a rest. Content writes it as a text: "C5 F#5 . Bb4 | 440".
 struct Melody {
     static void Describe(Type<Melody>& type);
 
@@ -21,6 +21,9 @@ struct Melody {
 struct SoundLayer {
     static void Describe(Type<SoundLayer>& type);
 
+    size_t NoteCount() const { return notes.pitches.size() * times; }
+    float NoteStart(size_t index) const { return start + step * static_cast<float>(index); }
+    float NoteLength() const { return attack + hold + decay; }
     /// When its last note has died away.
     float End() const;
 
@@ -53,11 +56,9 @@ struct SoundLayer {
 
 /// How a sound is made.
 struct SoundRecipe {
-    static constexpr int SampleRate = 44'100;
+    static constexpr float LongestLength = 120;
 
     float Length() const;
-    /// Mono samples within -1 to 1, the same each time.
-    std::vector<float> Synthesise() const;
 
     std::vector<SoundLayer> layers;
     /// Against other sounds: all are first brought to one level, whatever their layers add up to.

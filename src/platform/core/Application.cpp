@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/TypeRegistry.h"
@@ -83,6 +84,7 @@ void Application::RunFrame() {
     Routines::ResumeAtEndOfFrame();
     Lifecycle::DestroyPending();
     Scenes::ApplyRequests();
+    AudioSource::AdvanceAll();
     Preferences::WriteIfDue();
 }
 
@@ -104,6 +106,7 @@ void Application::Quit() {
 void Application::SetFocused(bool focused) {
     if (std::exchange(run->focused, focused) == focused) return;
     if (!focused) Input::ReleaseAll();
+    if (!focused) AudioDevice::Play({});
     Lifecycle::NotifyAll([&](Component& component) { component.WhenFocusChanged(focused); });
     Lifecycle::NotifyAll([&](Component& component) { component.WhenPauseChanged(!focused); });
     // No frame may follow: a game that is out of sight is often ended without warning.

@@ -2,6 +2,7 @@
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 
 #include "platform/core/PerRun.h"
 #include "platform/text/Strings.h"
@@ -17,6 +18,25 @@ icu::Locale LocaleOf(const Culture& culture) {
 std::string Utf8(const icu::UnicodeString& text) {
     std::string bytes;
     return text.toUTF8String(bytes);
+}
+
+/// Where the first character at or after `from` that passes `test` stands; the text's length if none does.
+int32_t FindCharacter(const icu::UnicodeString& text, int32_t from, bool (*test)(UChar32)) {
+    while (from < text.length() && !test(text.char32At(from))) from = text.moveIndex32(from, 1);
+    return from;
+}
+
+bool IsLetter(UChar32 character) {
+    return u_isalpha(character);
+}
+
+bool EndsWord(UChar32 character) {
+    return !u_isalnum(character) && character != U'\'' && u_charType(character) != U_NON_SPACING_MARK;
+}
+
+void Capitalise(icu::UnicodeString& text, int32_t at) {
+    const UChar32 letter = text.char32At(at);
+    text.replace(at, U16_LENGTH(letter), u_toupper(letter));
 }
 
 }  // namespace
@@ -69,4 +89,36 @@ std::string Culture::ToUpper(std::string_view text) const {
 
 std::string Culture::ToLower(std::string_view text) const {
     return Utf8(icu::UnicodeString::fromUTF8(text).toLower(LocaleOf(*this)));
+}
+
+std::string Culture::FirstLetterToUpper(std::string_view text) const {
+    icu::UnicodeString characters = icu::UnicodeString::fromUTF8(text);
+    const int32_t first = FindCharacter(characters, 0, IsLetter);
+    if (first < characters.length()) Capitalise(characters, first);
+    return Utf8(characters);
+}
+
+std::string Culture::ToTitleCase(std::string_view text) const {
+    const icu::UnicodeString characters = icu::UnicodeString::fromUTF8(text);
+    std::string titled;
+    for (int32_t at = 0; at < characters.length();) {
+        const int32_t end = FindCharacter(characters, FindCharacter(characters, at, IsLetter), EndsWord);
+        const std::string word = Utf8(characters.tempSubStringBetween(at, end));
+        titled += word == ToUpper(word) ? word : FirstLetterToUpper(ToLower(word));
+        at = end;
+    }
+    return titled;
+}
+
+std::vector<Culture> Culture::All() {
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    std::vector<Culture> all;
+    for (int32_t i = 0; i < count; ++i) all.push_back(Named(Replace(locales[i].getName(), "_", "-")));
+    return all;
+}
+
+std::string Culture::EnglishName() const {
+    icu::UnicodeString english;
+    return Utf8(LocaleOf(*this).getDisplayName(icu::Locale::getEnglish(), english));
 }

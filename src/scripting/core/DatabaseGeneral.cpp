@@ -8,6 +8,8 @@ void DatabaseGeneral::Describe(Type<DatabaseGeneral>& type) {
     type.Field("templateSimpleMessage", &D::templateSimpleMessage);
     type.Field("templateFloatingMessage", &D::templateFloatingMessage);
     type.Field("templateTouchstick", &D::templateTouchstick);
+    type.Field("musicAudioMixer", &D::musicAudioMixer).Field("soundAudioMixer", &D::soundAudioMixer);
+    type.Field("voiceAudioMixer", &D::voiceAudioMixer);
     type.Field("saveScenes", &D::saveScenes).Field("provider", &D::provider);
     type.Field("forceDisplayInEditor", &D::forceDisplayInEditor);
     type.Field("toolbarPositionX", &D::toolbarPositionX).Field("toolbarPositionY", &D::toolbarPositionY);

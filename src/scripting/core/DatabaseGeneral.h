@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioMixer.h"
 #include "scripting/core/IDatabase.h"
 #include "scripting/saves/IDataProvider.h"
 
@@ -15,6 +16,9 @@ public:
     Ref<SceneObject> templateSimpleMessage;
     Ref<SceneObject> templateFloatingMessage;
     Ref<SceneObject> templateTouchstick;
+    Ref<AudioMixerGroup> musicAudioMixer;
+    Ref<AudioMixerGroup> soundAudioMixer;
+    Ref<AudioMixerGroup> voiceAudioMixer;
     bool saveScenes = true;
     Ref<IDataProvider> provider;
 

@@ -1,0 +1,147 @@
+#include "scripting/audio/AudioManager.h"
+
+#include "scripting/core/DatabaseGeneral.h"
+#include "scripting/saves/SaveLoadManager.h"
+
+namespace Tessarin::Core {
+namespace {
+
+PerRun<AudioManager::Volume> GLOBAL_VOLUMES;
+
+float& ChannelVolume(int index) {
+    using Volume = AudioManager::Volume;
+    constexpr std::array Channels = {&Volume::mastr, &Volume::music, &Volume::sound, &Volume::voice};
+    if (index < 0 || index >= std::ssize(Channels)) throw Error("There is no volume channel {}", index);
+    return (*GLOBAL_VOLUMES).*Channels[index];
+}
+
+}  // namespace
+
+void AudioManager::Volume::Describe(Type<Volume>& type) {
+    type.Field("mastr", &Volume::mastr).Field("music", &Volume::music);
+    type.Field("sound", &Volume::sound).Field("voice", &Volume::voice);
+}
+
+void AudioManager::Describe(Type<AudioManager>& type) {
+    type.Static("Play", &AudioManager::Play);
+    type.Static("SetGlobalVolume", &SetGlobalVolume).Static("GetGlobalVolume", &GetGlobalVolume);
+    type.Operation("StopAllMusic", &AudioManager::StopAllMusic).Operation("StopAllSounds", &AudioManager::StopAllSounds);
+    type.Operation("StopAllVoices", &AudioManager::StopAllVoices).Operation("StopAllAudios", &AudioManager::StopAllAudios);
+}
+
+void AudioManager::WhenCreated() {
+    musicSources = MakeBank("music", MAX_MUSIC_SOURCES, INDEX_VOLUME_MUSIC);
+    sound2DSources = MakeBank("sound2D", MAX_SOUND_SOURCES, INDEX_VOLUME_SOUND);
+    sound3DSources = MakeBank("sound3D", MAX_SOUND_SOURCES, INDEX_VOLUME_SOUND);
+    voiceSources = MakeBank("voice", MAX_VOICE_SOURCES, INDEX_VOLUME_VOICE);
+    SaveLoadManager::Join(this);
+}
+
+AudioManager::Bank AudioManager::MakeBank(std::string_view name, int size, int indexVolume) const {
+    Bank bank;
+    for (int slot = 0; slot < size; ++slot) {
+        const auto source = SceneObject::Make(fmt::format("{}_{}", name, slot), Owner())->Add<AudioSource>();
+        source->loop = indexVolume == INDEX_VOLUME_MUSIC;
+        bank.buffers.emplace_back(source, indexVolume);
+    }
+    return bank;
+}
+
+void AudioManager::EachFrame() {
+    for (Bank* bank : {&musicSources, &sound2DSources, &sound3DSources, &voiceSources}) {
+        for (AudioBuffer& buffer : bank->buffers) buffer.Update();
+    }
+}
+
+void AudioManager::Play(Ref<AudioClip> clip) {
+    if (clip && Instance()) Instance()->PlaySound2D(clip, 0, 1, DatabaseGeneral::Load()->soundAudioMixer);
+}
+
+void AudioManager::PlayMusic(Ref<AudioClip> clip, float fadeIn, float volume, Ref<AudioMixerGroup> mixerGroup) {
+    musicSources.Next().Play(clip, fadeIn, volume, mixerGroup);
+}
+
+void AudioManager::PlaySound2D(Ref<AudioClip> clip, float fadeIn, float volume, Ref<AudioMixerGroup> mixerGroup) {
+    sound2DSources.Next().Play(clip, fadeIn, volume, mixerGroup);
+}
+
+void AudioManager::PlaySound3D(Ref<AudioClip> clip, float fadeIn, Vec3 position, float spatialBlend, float pitch, float volume, Ref<AudioMixerGroup> mixerGroup) {
+    AudioBuffer& buffer = sound3DSources.Next();
+    buffer.SetSpatialBlend(spatialBlend);
+    buffer.SetPitch(pitch);
+    buffer.SetPosition(position);
+    buffer.Play(clip, fadeIn, volume, mixerGroup);
+}
+
+void AudioManager::PlayVoice(Ref<AudioClip> clip, float fadeIn, float volume, Ref<AudioMixerGroup> mixerGroup) {
+    voiceSources.Next().Play(clip, fadeIn, volume, mixerGroup);
+}
+
+void AudioManager::StopMusic(Ref<AudioClip> clip, float fadeOut) {
+    for (AudioBuffer& buffer : musicSources.buffers) {
+        if (buffer.GetAudioClip() == clip) buffer.Stop(fadeOut);
+    }
+}
+
+void AudioManager::StopSound(Ref<AudioClip> clip, float fadeOut) {
+    StopSound2D(clip, fadeOut);
+    StopSound3D(clip, fadeOut);
+}
+
+void AudioManager::StopAllSounds(float fadeOut) {
+    sound2DSources.StopAll(fadeOut);
+    sound3DSources.StopAll(fadeOut);
+}
+
+void AudioManager::StopAllAudios(float fadeOut) {
+    StopAllMusic(fadeOut);
+    StopAllSounds(fadeOut);
+    StopAllVoices(fadeOut);
+}
+
+void AudioManager::SetGlobalVolume(int index, float volume) {
+    // Made first, as on joining the saves it may load other volumes.
+    Instance();
+    ChannelVolume(index) = volume;
+}
+
+float AudioManager::GetGlobalVolume(int index) {
+    return ChannelVolume(index);
+}
+
+const TypeInfo& AudioManager::GetSaveDataType() const {
+    return TypeOf<Volume>();
+}
+
+AnyRecord AudioManager::GetSaveData() {
+    return AnyRecord::Of(*GLOBAL_VOLUMES);
+}
+
+void AudioManager::ResetData() {
+    *GLOBAL_VOLUMES = {};
+}
+
+void AudioManager::OnLoad(const AnyRecord& record) {
+    if (const auto stored = record.As<Volume>()) *GLOBAL_VOLUMES = *stored;
+}
+
+AudioBuffer& AudioManager::Bank::Next() {
+    index = (index + 1) % buffers.size();
+    return buffers[index];
+}
+
+void AudioManager::Bank::StopNamesakes(Ref<AudioClip> clip, float fadeOut) {
+    if (!clip) return;
+    // A clip that is written in place has no name, and so no namesakes.
+    const std::string name = clip->AssetName();
+    for (AudioBuffer& buffer : buffers) {
+        const Ref<AudioClip> held = buffer.GetAudioClip();
+        if (held == clip || (held && !name.empty() && held->AssetName() == name)) buffer.Stop(fadeOut);
+    }
+}
+
+void AudioManager::Bank::StopAll(float fadeOut) {
+    for (AudioBuffer& buffer : buffers) buffer.Stop(fadeOut);
+}
+
+}  // namespace Tessarin::Core
