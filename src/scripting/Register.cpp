@@ -2,10 +2,10 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "scripting/audio/AudioManager.h"
-#include "scripting/localization/LocalizationManager.h"
 #include "scripting/core/DatabaseGeneral.h"
 #include "scripting/core/Hooks.h"
 #include "scripting/lists/IActionVariablesAssign.h"
+#include "scripting/localization/LocalizationManager.h"
 #include "scripting/saves/DataProviderDefault.h"
 #include "scripting/saves/Remember.h"
 #include "scripting/saves/SaveLoadManager.h"

@@ -62,7 +62,8 @@ public:
     static void Describe(Type<ActionPlayMusic>& type) { DescribePlay(type); }
 
     void Run(Ref<SceneObject>) override {
-        AudioManager::Instance()->PlayMusic(audioClip, fadeIn, volume, ChosenGroup(DatabaseGeneral::Load()->musicAudioMixer));
+        AudioManager::Instance()->PlayMusic(audioClip, fadeIn, volume,
+                                            ChosenGroup(DatabaseGeneral::Load()->musicAudioMixer));
     }
 };
 
@@ -71,7 +72,8 @@ public:
     static void Describe(Type<ActionPlaySound>& type) { DescribePlay(type); }
 
     void Run(Ref<SceneObject>) override {
-        AudioManager::Instance()->PlaySound2D(audioClip, fadeIn, volume, ChosenGroup(DatabaseGeneral::Load()->soundAudioMixer));
+        AudioManager::Instance()->PlaySound2D(audioClip, fadeIn, volume,
+                                              ChosenGroup(DatabaseGeneral::Load()->soundAudioMixer));
     }
 };
 
@@ -83,12 +85,15 @@ public:
 
     static void Describe(Type<ActionPlaySound3D>& type) {
         DescribePlay(type);
-        type.Field("spatialBlend", &ActionPlaySound3D::spatialBlend).Field("pitch", &ActionPlaySound3D::pitch);
+        type.Field("spatialBlend", &ActionPlaySound3D::spatialBlend)
+            .Field("pitch", &ActionPlaySound3D::pitch);
         type.Field("position", &ActionPlaySound3D::position);
     }
 
     void Run(Ref<SceneObject> target) override {
-        AudioManager::Instance()->PlaySound3D(audioClip, fadeIn, position.GetPosition(target), spatialBlend, pitch.GetValue(target), volume, ChosenGroup(DatabaseGeneral::Load()->soundAudioMixer));
+        AudioManager::Instance()->PlaySound3D(audioClip, fadeIn, position.GetPosition(target), spatialBlend,
+                                              pitch.GetValue(target), volume,
+                                              ChosenGroup(DatabaseGeneral::Load()->soundAudioMixer));
     }
 };
 
@@ -153,7 +158,9 @@ class ActionAudioListenerVolume final : public InstantAction {
 public:
     float volume = 0;
 
-    static void Describe(Type<ActionAudioListenerVolume>& type) { type.Field("volume", &ActionAudioListenerVolume::volume); }
+    static void Describe(Type<ActionAudioListenerVolume>& type) {
+        type.Field("volume", &ActionAudioListenerVolume::volume);
+    }
 
     void Run(Ref<SceneObject>) override { AudioListener::SetVolume(volume); }
 };
@@ -180,7 +187,8 @@ public:
     float duration = 0.5f;
 
     static void Describe(Type<ActionAudioSnapshot>& type) {
-        type.Field("snapshot", &ActionAudioSnapshot::snapshot).Field("duration", &ActionAudioSnapshot::duration);
+        type.Field("snapshot", &ActionAudioSnapshot::snapshot)
+            .Field("duration", &ActionAudioSnapshot::duration);
     }
 
     void Run(Ref<SceneObject>) override {

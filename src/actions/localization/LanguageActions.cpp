@@ -11,7 +11,9 @@ class ActionChangeLanguage : public InstantAction {
 public:
     LanguageId language = LanguageId::Unknown;
 
-    static void Describe(Type<ActionChangeLanguage>& type) { type.Field("language", &ActionChangeLanguage::language); }
+    static void Describe(Type<ActionChangeLanguage>& type) {
+        type.Field("language", &ActionChangeLanguage::language);
+    }
 
     void Run(Ref<SceneObject>) override { LocalizationManager::Instance()->ChangeLanguage(language); }
 };
@@ -21,7 +23,8 @@ class ActionChangeLanguageToSystemLanguage final : public ActionChangeLanguage {
 public:
     void Run(Ref<SceneObject> target) override {
         std::string list;
-        for (const Culture& culture : Culture::All()) list += fmt::format("{0}  {1}\n", culture.EnglishName(), culture.Id());
+        for (const Culture& culture : Culture::All())
+            list += fmt::format("{0}  {1}\n", culture.EnglishName(), culture.Id());
         Log::Info("{}", list);
         ActionChangeLanguage::Run(target);
     }
@@ -33,5 +36,6 @@ public:
 void Tessarin::Core::RegisterLanguageActions(TypeRegistry& types) {
     using namespace Localization;
     types.Add<ActionChangeLanguage, IAction>("ActionChangeLanguage");
-    types.Add<ActionChangeLanguageToSystemLanguage, ActionChangeLanguage>("ActionChangeLanguageToSystemLanguage");
+    types.Add<ActionChangeLanguageToSystemLanguage, ActionChangeLanguage>(
+        "ActionChangeLanguageToSystemLanguage");
 }

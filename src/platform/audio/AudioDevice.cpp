@@ -116,17 +116,26 @@ PerRun<Output> output;
 }  // namespace
 
 void Open() {
-    if (!output->Open(alcOpenDevice(nullptr), nullptr)) Log::Warning("There is no sound device: the game runs silent");
+    if (!output->Open(alcOpenDevice(nullptr), nullptr))
+        Log::Warning("There is no sound device: the game runs silent");
 }
 
 void OpenLoopback() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
-    if (!output->Open(alcLoopbackOpenDeviceSOFT(nullptr), format)) throw Error("Cannot open a loopback sound device");
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             SampleRate,
+                             0};
+    if (!output->Open(alcLoopbackOpenDeviceSOFT(nullptr), format))
+        throw Error("Cannot open a loopback sound device");
 }
 
 std::vector<Vec2> Record() {
     std::vector<Vec2> samples(SampleRate / Time::FramesPerSecond);
-    if (output->device) alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    if (output->device)
+        alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
     return samples;
 }
 

@@ -25,7 +25,8 @@ void AudioMixer::GlideTo(const std::string& name, float value, float duration) {
 }
 
 void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) {
-    type.Field("mixer", &AudioMixerGroup::mixer).Field("volumeParameters", &AudioMixerGroup::volumeParameters);
+    type.Field("mixer", &AudioMixerGroup::mixer)
+        .Field("volumeParameters", &AudioMixerGroup::volumeParameters);
 }
 
 float AudioMixerGroup::Gain() const {

@@ -68,7 +68,8 @@ AudioDevice::Voice AudioSource::Heard() const {
     const float distance = glm::length(offset);
     if (distance > std::max(fullVolumeDistance, 0.0f))
         voice.gain *= Lerp(1.0f, Clamp01(fullVolumeDistance / distance), spatialBlend);
-    voice.pan = Clamp(glm::dot(Normalized(offset), camera->Owner()->Right()), -1.0f, 1.0f) * Clamp01(spatialBlend);
+    voice.pan =
+        Clamp(glm::dot(Normalized(offset), camera->Owner()->Right()), -1.0f, 1.0f) * Clamp01(spatialBlend);
     return voice;
 }
 

@@ -42,7 +42,8 @@ void Melody::Describe(Type<Melody>& type) {
         for (const std::string_view word : Split(Trim(node.text), ' ')) {
             if (word.empty() || word == "|") continue;
             const auto pitch = ParsePitch(word);
-            if (!pitch) node.Fail("\"{}\" is not a note such as F#5, a number of hertz or the rest \".\"", word);
+            if (!pitch)
+                node.Fail("\"{}\" is not a note such as F#5, a number of hertz or the rest \".\"", word);
             melody.pitches.push_back(*pitch);
         }
         return true;

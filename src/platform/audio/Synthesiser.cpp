@@ -71,7 +71,8 @@ float Envelope(const SoundLayer& layer, float time) {
 }
 
 /// What runs past the end of `samples` goes on at their start.
-void AddNote(std::vector<float>& samples, size_t first, const SoundLayer& layer, float hertz, RandomStream& noise) {
+void AddNote(std::vector<float>& samples, size_t first, const SoundLayer& layer, float hertz,
+             RandomStream& noise) {
     // Pitch and swell change slowly, and cost too much to work out for every sample.
     constexpr size_t ControlInterval = 16;
     Filter lowPass;
@@ -83,7 +84,8 @@ void AddNote(std::vector<float>& samples, size_t first, const SoundLayer& layer,
         const float time = static_cast<float>(i) / SampleRate;
         if (i % ControlInterval == 0) {
             const float swing = std::sin(Tau * layer.rate * time);
-            const float bend = std::exp2((layer.slide * time / layer.NoteLength() + layer.vibrato * swing) / 12);
+            const float bend =
+                std::exp2((layer.slide * time / layer.NoteLength() + layer.vibrato * swing) / 12);
             stride = PerSample(hertz * bend);
             level = layer.volume * (1 - layer.tremolo * (1 - swing) / 2);
             lowPass.Tune(layer.lowPass * bend);

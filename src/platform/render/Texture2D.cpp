@@ -15,4 +15,3 @@ void Texture2D::Describe(Type<Texture2D>& type) {
 void Sprite::Describe(Type<Sprite>& type) {
     type.Base<Texture2D>().Field("border", &Sprite::border);
 }
-

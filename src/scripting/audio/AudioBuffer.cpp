@@ -12,7 +12,8 @@ constexpr float Inaudible = 0.0001f;
 
 }  // namespace
 
-void AudioBuffer::Play(Ref<AudioClip> clip, float fadeDuration, float volume, Ref<AudioMixerGroup> mixerGroup) {
+void AudioBuffer::Play(Ref<AudioClip> clip, float fadeDuration, float volume,
+                       Ref<AudioMixerGroup> mixerGroup) {
     clipVolume = volume;
     smoothTime = fadeDuration;
     opacityValue = fadeDuration > ShortestFade ? 0 : 1;

@@ -25,8 +25,10 @@ void AudioManager::Volume::Describe(Type<Volume>& type) {
 void AudioManager::Describe(Type<AudioManager>& type) {
     type.Static("Play", &AudioManager::Play);
     type.Static("SetGlobalVolume", &SetGlobalVolume).Static("GetGlobalVolume", &GetGlobalVolume);
-    type.Operation("StopAllMusic", &AudioManager::StopAllMusic).Operation("StopAllSounds", &AudioManager::StopAllSounds);
-    type.Operation("StopAllVoices", &AudioManager::StopAllVoices).Operation("StopAllAudios", &AudioManager::StopAllAudios);
+    type.Operation("StopAllMusic", &AudioManager::StopAllMusic)
+        .Operation("StopAllSounds", &AudioManager::StopAllSounds);
+    type.Operation("StopAllVoices", &AudioManager::StopAllVoices)
+        .Operation("StopAllAudios", &AudioManager::StopAllAudios);
 }
 
 void AudioManager::WhenCreated() {
@@ -57,15 +59,18 @@ void AudioManager::Play(Ref<AudioClip> clip) {
     if (clip && Instance()) Instance()->PlaySound2D(clip, 0, 1, DatabaseGeneral::Load()->soundAudioMixer);
 }
 
-void AudioManager::PlayMusic(Ref<AudioClip> clip, float fadeIn, float volume, Ref<AudioMixerGroup> mixerGroup) {
+void AudioManager::PlayMusic(Ref<AudioClip> clip, float fadeIn, float volume,
+                             Ref<AudioMixerGroup> mixerGroup) {
     musicSources.Next().Play(clip, fadeIn, volume, mixerGroup);
 }
 
-void AudioManager::PlaySound2D(Ref<AudioClip> clip, float fadeIn, float volume, Ref<AudioMixerGroup> mixerGroup) {
+void AudioManager::PlaySound2D(Ref<AudioClip> clip, float fadeIn, float volume,
+                               Ref<AudioMixerGroup> mixerGroup) {
     sound2DSources.Next().Play(clip, fadeIn, volume, mixerGroup);
 }
 
-void AudioManager::PlaySound3D(Ref<AudioClip> clip, float fadeIn, Vec3 position, float spatialBlend, float pitch, float volume, Ref<AudioMixerGroup> mixerGroup) {
+void AudioManager::PlaySound3D(Ref<AudioClip> clip, float fadeIn, Vec3 position, float spatialBlend,
+                               float pitch, float volume, Ref<AudioMixerGroup> mixerGroup) {
     AudioBuffer& buffer = sound3DSources.Next();
     buffer.SetSpatialBlend(spatialBlend);
     buffer.SetPitch(pitch);
@@ -73,7 +78,8 @@ void AudioManager::PlaySound3D(Ref<AudioClip> clip, float fadeIn, Vec3 position,
     buffer.Play(clip, fadeIn, volume, mixerGroup);
 }
 
-void AudioManager::PlayVoice(Ref<AudioClip> clip, float fadeIn, float volume, Ref<AudioMixerGroup> mixerGroup) {
+void AudioManager::PlayVoice(Ref<AudioClip> clip, float fadeIn, float volume,
+                             Ref<AudioMixerGroup> mixerGroup) {
     voiceSources.Next().Play(clip, fadeIn, volume, mixerGroup);
 }
 

@@ -3,7 +3,8 @@
 namespace Tessarin::Localization {
 
 void DatabaseLocalization::TranslationLanguage::Describe(Type<TranslationLanguage>& type) {
-    type.Field("language", &TranslationLanguage::language).Field("updateDate", &TranslationLanguage::updateDate);
+    type.Field("language", &TranslationLanguage::language)
+        .Field("updateDate", &TranslationLanguage::updateDate);
 }
 
 void DatabaseLocalization::TranslationContent::Describe(Type<TranslationContent>& type) {

@@ -25,7 +25,8 @@ std::string LocString::GetText() const {
     Ref<DatabaseLocalization>& database = *LOCAL_DATABASE;
     if (!database) database = DatabaseLocalization::Load();
     const Ref<LocalizationManager> manager = LocalizationManager::Instance();
-    return PostProcessContent(database->GetText(*this, manager ? manager->GetCurrentLanguage() : LanguageId::Unknown));
+    return PostProcessContent(
+        database->GetText(*this, manager ? manager->GetCurrentLanguage() : LanguageId::Unknown));
 }
 
 std::string LocString::PostProcessContent(std::string_view text) const {

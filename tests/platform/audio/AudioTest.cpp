@@ -72,7 +72,8 @@ TEST_F(Hearing, VolumesMultiply) {
         {"ActionVolume: {type: Music, volume: 0}", 0.25f},
         {"ActionVolume: {type: Sound, volume: 0.8}", 0.2f},
         {"ActionAudioListenerVolume: {volume: 0.5}", 0.1f},
-        {"ActionAudioMixerParameter: {audioMixer: sounds/mixer/Main, parameter: SoundVolume, value: -20}", 0.01f},
+        {"ActionAudioMixerParameter: {audioMixer: sounds/mixer/Main, parameter: SoundVolume, value: -20}",
+         0.01f},
         {"ActionStopSound: tone, ActionPlaySound: {audioClip: tone, audioMixer: Custom}", 0.2f},
         {"ActionAudioListenerVolume", 0}};
     for (const auto& [actions, share] : steps) {
@@ -108,7 +109,8 @@ TEST_F(Hearing, SnapshotsGlide) {
 
 TEST_F(Hearing, APauseSilencesAndKeepsThePlace) {
     Start();
-    for (const auto pause : {AudioListener::SetPaused, +[](bool paused) { Application::SetFocused(!paused); }}) {
+    for (const auto pause :
+         {AudioListener::SetPaused, +[](bool paused) { Application::SetFocused(!paused); }}) {
         AudioManager::Play(Clip());
         const float full = Level(0.5);
         pause(true);
@@ -158,7 +160,8 @@ TEST_F(Sounds, ABankHandsOutItsSourcesInTurn) {
 TEST_F(Sounds, MusicStopsByClipAndSoundsByName) {
     Start();
     Do("ActionPlayMusic: tone, ActionPlayMusic: other/tone, ActionPlaySound: tone, ActionPlaySound: hum,"
-       "ActionPlaySound3D: other/tone, ActionStopSound: tone, ActionStopMusic: {type: AudioClip, audioClip: tone}");
+       "ActionPlaySound3D: other/tone, ActionStopSound: tone, ActionStopMusic: {type: AudioClip, audioClip: "
+       "tone}");
     EXPECT_THAT(Playing(), ElementsAre("music_2", "sound2D_2"));
 }
 
@@ -181,7 +184,8 @@ TEST_F(Sounds, NotesHaveTheirPitchesAndMistakesAreNamed) {
     Write("wrong", "AudioClip: {layers: [{notes: C4 H2}]}");
     Write("negative", "AudioClip: {layers: [{decay: -1}]}");
     Start();
-    EXPECT_THAT(Clip("notes")->layers[0].notes.pitches, testing::Pointwise(testing::FloatNear(0.01f), {440.0f, 0.0f, 233.08f, 554.37f, 100.0f}));
+    EXPECT_THAT(Clip("notes")->layers[0].notes.pitches,
+                testing::Pointwise(testing::FloatNear(0.01f), {440.0f, 0.0f, 233.08f, 554.37f, 100.0f}));
     EXPECT_THAT(ErrorOf([] { Content::Find("wrong"); }), HasSubstr("wrong.yaml:1: \"H2\" is not a note"));
     EXPECT_THAT(ErrorOf([] { Content::Find("negative"); }), HasSubstr("0 to 120 seconds"));
 }
@@ -193,7 +197,8 @@ TEST_F(Sounds, TheGamesOwnAreAudibleAndEndWithoutAClick) {
     for (const std::string& path : paths) {
         const std::vector<float> samples = Synthesise(*Clip(path));
         float steepest = 0;
-        for (size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        for (size_t i = 1; i < samples.size(); ++i)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
         EXPECT_GT(std::ranges::max(samples), 0.1f) << path;
         const bool loops = Clip(path)->loopLength > 0;
         EXPECT_LE(std::abs(samples.back() - samples.front()), loops ? steepest : 0.05f) << path;
