@@ -177,7 +177,8 @@ Ref<Object> Builder::ReadReference(const Node& node, const RefKind& kind) {
     if (node.IsScalar()) {
         const TypeInfo* wanted = Application::Types().Find(*kind.type);
         const bool mayBeInPlace = Application::Types().Find(node.text) || (wanted && wanted->shortForm);
-        const bool isPath = node.text.empty() || node.text.find('/') != std::string::npos;
+        const bool isMarkup = node.text.starts_with('<');
+        const bool isPath = node.text.empty() || (node.text.find('/') != std::string::npos && !isMarkup);
         if (isPath || !mayBeInPlace) return Reader::ReadReference(node, kind);
     }
     return ReadInPlace(node, kind);

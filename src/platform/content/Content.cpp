@@ -1,5 +1,6 @@
 #include "platform/content/Content.h"
 
+#include "platform/content/AssetSet.h"
 #include "platform/content/Builder.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
@@ -67,7 +68,10 @@ Ref<Object> Find(const std::string& path) {
         asset->contentPath = path;
         return library->loaded[path] = asset;
     }
-    return {};
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    const Ref<AssetSet> set = Find(path.substr(0, slash)).As<AssetSet>();
+    return set ? set->Member(path.substr(slash + 1)) : nullptr;
 }
 
 Ref<Scene> RequireScene(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/storage/Preferences.h"
 
 namespace {
@@ -81,6 +82,7 @@ void Application::RunFrame() {
     Lifecycle::Run(FrameHook::EachFrame);
     Routines::ResumeWaiting();
     Lifecycle::Run(FrameHook::AfterFrame);
+    Renderer::SendVisibilityNotices();
     Routines::ResumeAtEndOfFrame();
     Lifecycle::DestroyPending();
     Scenes::ApplyRequests();

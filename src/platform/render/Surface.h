@@ -17,7 +17,8 @@ struct Surface {
     /// Scale, then offset.
     Vec4 textureTransform{1, 1, 0, 0};
     Ref<Texture2D> emissionMap;
-    Color emission = Color::Black();
+    /// If not given, white with an emission map and black without.
+    std::optional<Color> emission;
     float outlineWidth = 0;
     Color outlineColor = Color::White();
     float dissolve = 0;
