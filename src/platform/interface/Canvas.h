@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/core/Enum.h"
-#include "platform/interface/Widget.h"
+#include "platform/interface/RectTransform.h"
+#include "platform/render/Drawable.h"
 
 DESCRIBED_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
 /// Shows the graphics below it, parents under children, and lets the pointer reach them. On an overlay, world
 /// positions are screen pixels. A canvas inside another only gives its part a `sortingOrder` of its own.
-class Canvas final : public Widget {
+class Canvas final : public Drawable {
 public:
     static void Describe(Type<Canvas>& type);
 
@@ -34,11 +35,15 @@ public:
     /// Lays out all below it now. That also happens once a frame.
     void UpdateLayout();
 
+    void WhenLoaded() override { Owner()->GetOrAdd<RectTransform>(); }
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void DrawInWorld(DrawList& list) override;
+    void DrawOnScreen(DrawList& list) override;
 
 private:
     void FitToScreen();
+    void Paint(DrawList& list);
 };
 
 /// Makes the units of the canvas beside it those of a screen of `referenceResolution`.

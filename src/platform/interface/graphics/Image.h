@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/interface/Insets.h"
 #include "platform/interface/graphics/Graphic.h"
 #include "platform/render/Texture2D.h"
 
@@ -14,9 +13,8 @@ public:
     Ref<Sprite> sprite;
     /// Shown in place of `sprite` while it is set.
     Ref<Sprite> overrideSprite;
+    /// A sprite with a border is sliced instead.
     bool preserveAspect = true;
-    /// Slices the sprite: this much of each edge, in its pixels, keeps its size while the middle stretches.
-    Insets border;
 
     /// A panel's corner radius; at most half its shorter side is used.
     float radius = 0;
