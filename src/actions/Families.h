@@ -11,5 +11,18 @@ void RegisterWaitActions(TypeRegistry& types);
 void RegisterFlowActions(TypeRegistry& types);
 void RegisterEventActions(TypeRegistry& types);
 void RegisterDebugActions(TypeRegistry& types);
+void RegisterAssignActions(TypeRegistry& types);
+void RegisterArithmeticActions(TypeRegistry& types);
+void RegisterListActions(TypeRegistry& types);
+void RegisterSceneActions(TypeRegistry& types);
+void RegisterProfileActions(TypeRegistry& types);
+void RegisterApplicationActions(TypeRegistry& types);
+void RegisterObjectActions(TypeRegistry& types);
+void RegisterTransformActions(TypeRegistry& types);
+void RegisterVariableConditions(TypeRegistry& types);
+void RegisterObjectConditions(TypeRegistry& types);
+void RegisterGameConditions(TypeRegistry& types);
+void RegisterKeyIgniters(TypeRegistry& types);
+void RegisterEventIgniters(TypeRegistry& types);
 
 }  // namespace Tessarin::Core

@@ -10,4 +10,17 @@ void RegisterActions(TypeRegistry& types) {
     RegisterFlowActions(types);
     RegisterEventActions(types);
     RegisterDebugActions(types);
+    RegisterAssignActions(types);
+    RegisterArithmeticActions(types);
+    RegisterListActions(types);
+    RegisterSceneActions(types);
+    RegisterProfileActions(types);
+    RegisterApplicationActions(types);
+    RegisterObjectActions(types);
+    RegisterTransformActions(types);
+    RegisterVariableConditions(types);
+    RegisterObjectConditions(types);
+    RegisterGameConditions(types);
+    RegisterKeyIgniters(types);
+    RegisterEventIgniters(types);
 }

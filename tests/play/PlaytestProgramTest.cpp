@@ -33,12 +33,16 @@ objects:
   - name: Wall Switch
     components:
       - Trigger:
+          igniters: {-1: {IgniterEventReceive: {eventName: lights-on}}}
           items:
             - option: Actions
               actions:
                 - ActionWait: {waitTime: 0.5}
-                - ActionMethods: {target: $lamp, call: SetActive, with: true}
+                - ActionSetActive: {target: $lamp, active: true}
+                - ActionVariableAdd: {variable: {local: uses, on: $lamp}, value: 1}
                 - ActionDebugMessage: lit
+  - name: Dusk
+    components: [Trigger: {do: [ActionDispatchEvent: lights-on]}]
 )");
     EXPECT_EQ(Play("Lights", R"(wait 0.4
 get Lamp SceneObject.active
@@ -57,7 +61,7 @@ dance
 {"ok":true,"value":["Lamp"]}
 {"ok":true,"value":[{"level":"info","text":"lit"}]}
 {"ok":true,"value":5}
-{"ok":true,"value":0}
+{"ok":true,"value":1}
 {"ok":true,"value":4}
 {"ok":true,"value":null}
 {"ok":false,"error":"there is no command \"dance\""}

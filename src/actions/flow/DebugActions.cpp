@@ -1,4 +1,5 @@
 #include "actions/Families.h"
+#include "actions/ShortForms.h"
 #include "platform/content/TypeRegistry.h"
 #include "scripting/lists/IAction.h"
 #include "scripting/targets/TargetSceneObject.h"
@@ -39,10 +40,7 @@ public:
 
     static void Describe(Type<ActionDebugMessage>& type) {
         type.Field("logType", &ActionDebugMessage::logType).Field("message", &ActionDebugMessage::message);
-        type.ShortForm([](ActionDebugMessage& action, const Node& node, Reader&) {
-            if (node.IsScalar()) action.message = node.text;
-            return node.IsScalar();
-        });
+        type.ShortForm(MainField<&ActionDebugMessage::message>);
     }
 
     void Run(Ref<SceneObject>) override {

@@ -1,4 +1,5 @@
 #include "actions/Families.h"
+#include "actions/ShortForms.h"
 #include "foundation/kit/SingletonDataAsset.h"
 #include "platform/content/TypeRegistry.h"
 #include "scripting/lists/IAction.h"
@@ -14,6 +15,7 @@ public:
 
     static void Describe(Type<ActionDispatchEvent>& type) {
         type.Field("eventName", &ActionDispatchEvent::eventName);
+        type.ShortForm(MainField<&ActionDispatchEvent::eventName>);
     }
 
     void Run(Ref<SceneObject> target) override {

@@ -1,4 +1,5 @@
 #include "actions/Families.h"
+#include "actions/ShortForms.h"
 #include "platform/content/TypeRegistry.h"
 #include "scripting/triggers/Trigger.h"
 #include "scripting/variables/VariableProperty.h"
@@ -19,6 +20,7 @@ public:
     static void Describe(Type<ActionActions>& type) {
         type.Field("source", &ActionActions::source).Field("actions", &ActionActions::actions);
         type.Field("variable", &ActionActions::variable).Field("waitToFinish", &ActionActions::waitToFinish);
+        type.ShortForm(MainField<&ActionActions::actions>);
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
@@ -116,7 +118,9 @@ class ActionTrigger final : public InstantAction {
 public:
     Ref<Trigger> trigger;
 
-    static void Describe(Type<ActionTrigger>& type) { type.Field("trigger", &ActionTrigger::trigger); }
+    static void Describe(Type<ActionTrigger>& type) {
+        type.Field("trigger", &ActionTrigger::trigger).ShortForm(MainField<&ActionTrigger::trigger>);
+    }
 
     void Run(Ref<SceneObject> target) override {
         if (trigger) trigger->Execute(target);

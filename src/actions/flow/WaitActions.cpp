@@ -1,4 +1,5 @@
 #include "actions/Families.h"
+#include "actions/ShortForms.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Random.h"
 #include "scripting/lists/IAction.h"
@@ -12,7 +13,9 @@ class ActionWait final : public StoppableAction {
 public:
     float waitTime = 0;
 
-    static void Describe(Type<ActionWait>& type) { type.Field("waitTime", &ActionWait::waitTime); }
+    static void Describe(Type<ActionWait>& type) {
+        type.Field("waitTime", &ActionWait::waitTime).ShortForm(MainField<&ActionWait::waitTime>);
+    }
 
     Routine Execute(Ref<SceneObject>, ActionArray, int) override { return Hold(waitTime); }
 };
@@ -44,8 +47,7 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
-        const Value factor = variable.Get(target);
-        return Hold(factor.IsNone() ? 0 : waitTime * factor.As<float>());
+        return Hold(waitTime * variable.GetNumber(target));
     }
 };
 

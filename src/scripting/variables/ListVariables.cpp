@@ -43,6 +43,11 @@ Variable* ListVariables::Get(Position position, int index) {
     return Get(moved ? iterator : IndexOf(position, index));
 }
 
+Ref<SceneObject> ListVariables::ObjectAt(int index) {
+    const Variable* item = Peek(index);
+    return item ? item->Get().TryAs<Ref<SceneObject>>().value_or(nullptr) : nullptr;
+}
+
 void ListVariables::Push(const Value& value, int index) {
     index = std::clamp(index, 0, Count());
     variables.insert(variables.begin() + index, Variable(NewIdentifier(false), type, value, save));

@@ -20,6 +20,10 @@ public:
     /// Null outside the list; to use at once and never to store. Every read moves the iterator to its item.
     Variable* Get(int index);
     Variable* Get(Position position, int index = 0);
+    /// These two leave the iterator where it is.
+    const Variable* Peek(int index) { return index >= 0 && index < Count() ? &variables[index] : nullptr; }
+    /// None unless the item holds an object.
+    Ref<SceneObject> ObjectAt(int index);
 
     /// Inserts; an index outside the list is its nearest end.
     void Push(const Value& value, int index);

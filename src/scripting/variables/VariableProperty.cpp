@@ -20,6 +20,11 @@ void VariableProperty::Set(const Value& value, Ref<SceneObject> invoker) const {
     if (const BaseHelperVariable* accessor = Accessor(variableType)) accessor->Set(value, invoker);
 }
 
+float VariableProperty::GetNumber(Ref<SceneObject> invoker) const {
+    const Value value = Get(invoker);
+    return value.IsNone() ? 0 : value.As<float>();
+}
+
 Ref<SceneObject> VariableProperty::GetSceneObject(Ref<SceneObject> invoker) const {
     return Get(invoker).TryAs<Ref<SceneObject>>().value_or(nullptr);
 }

@@ -15,6 +15,8 @@ struct VariableProperty : VariableAccessors {
 
     Value Get(Ref<SceneObject> invoker = {}) const;
     void Set(const Value& value, Ref<SceneObject> invoker = {}) const;
+    /// A missing value counts as 0. Raises `InvalidCast` for one that is not a number.
+    float GetNumber(Ref<SceneObject> invoker) const;
     /// The object that the variable holds; none for any other value.
     Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
 
