@@ -8,6 +8,8 @@ namespace Tessarin::Core {
 void RegisterAudioActions(TypeRegistry& types);
 void RegisterLanguageActions(TypeRegistry& types);
 void RegisterWaitActions(TypeRegistry& types);
+void RegisterContactIgniters(TypeRegistry& types);
+void RegisterLifeIgniters(TypeRegistry& types);
 void RegisterFlowActions(TypeRegistry& types);
 void RegisterEventActions(TypeRegistry& types);
 void RegisterDebugActions(TypeRegistry& types);

@@ -7,6 +7,8 @@ void RegisterActions(TypeRegistry& types) {
     RegisterAudioActions(types);
     RegisterLanguageActions(types);
     RegisterWaitActions(types);
+    RegisterContactIgniters(types);
+    RegisterLifeIgniters(types);
     RegisterFlowActions(types);
     RegisterEventActions(types);
     RegisterDebugActions(types);

@@ -4,6 +4,7 @@
 #include "scripting/audio/AudioManager.h"
 #include "scripting/core/DatabaseGeneral.h"
 #include "scripting/core/Hooks.h"
+#include "scripting/lists/IActionNearest.h"
 #include "scripting/lists/IActionVariablesAssign.h"
 #include "scripting/localization/LocalizationManager.h"
 #include "scripting/saves/DataProviderDefault.h"
@@ -25,6 +26,7 @@ namespace {
 
 void RegisterLists(TypeRegistry& types) {
     types.Add<IAction>("IAction");
+    types.Add<IActionNearest, IAction>("IActionNearest");
     types.Add<IActionVariablesAssign, IAction>("IActionVariablesAssign");
     types.Add<IActionsList>("IActionsList");
     types.Add<Actions>("Actions");

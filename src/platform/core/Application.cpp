@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/storage/Preferences.h"
 
@@ -76,6 +77,7 @@ void Application::RunFrame() {
     if (IsPaused()) return;
     const int physicsSteps = Time::BeginFrame();
     Input::BeginFrame();
+    Physics::NotifyMouse();
     MainThread::RunPosted();
     Lifecycle::StartPending();
     for (int step = 0; step < physicsSteps; ++step) RunPhysicsStep();
@@ -93,6 +95,7 @@ void Application::RunFrame() {
 void Application::RunPhysicsStep() {
     Time::clock->inPhysicsStep = true;
     Lifecycle::Run(FrameHook::PhysicsStep);
+    Physics::Step();
     Time::clock->inPhysicsStep = false;
 }
 

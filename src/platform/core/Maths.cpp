@@ -133,3 +133,17 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
+
+float Angle(Vec3 a, Vec3 b) {
+    return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
+
+float Angle(Quat a, Quat b) {
+    const Quat turn = glm::conjugate(a) * b;
+    return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
+}
+
+Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    return angle <= std::max(maxDegrees, 0.0f) ? to : Slerp(from, to, maxDegrees / angle);
+}

@@ -78,3 +78,7 @@ Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation whose forward is `forward`; identity for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
 Quat Slerp(Quat from, Quat to, float t);
+/// The angle between two directions, or the turn from one rotation to another: 0 to 180.
+float Angle(Vec3 a, Vec3 b);
+float Angle(Quat a, Quat b);
+Quat RotateTowards(Quat from, Quat to, float maxDegrees);

@@ -4,6 +4,8 @@
 
 #include "platform/physics/Collider.h"
 
+class Camera;
+
 struct RayHit : SurfaceHit {
     Ref<Collider> collider;
 };
@@ -20,6 +22,8 @@ inline constexpr LayerMask DefaultRayLayers{~LayerMask::Of(Layer::IgnoreRaycast)
 /// The nearest hit. A collider that the ray starts in is not hit.
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = Unlimited,
                               LayerMask layers = DefaultRayLayers, Triggers triggers = Triggers::Include);
+/// What the camera sees at a screen point.
+std::optional<RayHit> RaycastFrom(const Camera& camera, Vec2 screenPoint);
 /// One hit for each collider, the nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited,
                                LayerMask layers = DefaultRayLayers, Triggers triggers = Triggers::Include);

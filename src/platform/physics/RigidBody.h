@@ -20,6 +20,10 @@ public:
     Vec3 angularVelocity;
 
     static void Describe(Type<RigidBody>& type);
+    /// The enabled ones, in the order in which they were enabled.
+    static const std::vector<Ref<RigidBody>>& All();
+    /// The enabled one on `object` or on the nearest object above.
+    static Ref<RigidBody> Carrying(const SceneObject& object);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     /// Off its centre of mass, it spins the body too.
@@ -38,7 +42,7 @@ public:
     void WhenDisabled() override;
 
 private:
-    friend class Simulation;
+    friend class SimulatedBody;
 
     /// `mass`, kept above 0.
     float SafeMass() const { return std::max(mass, 1e-4f); }
@@ -66,6 +70,8 @@ public:
     std::optional<Quat> restRotation;
 
     static void Describe(Type<Joint>& type);
+    /// The enabled ones. A change to a field counts from the next time that the joint is enabled.
+    static const std::vector<Ref<Joint>>& All();
 
     void WhenEnabled() override;
     void WhenDisabled() override;
