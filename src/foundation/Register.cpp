@@ -1,11 +1,23 @@
 #include "foundation/Register.h"
 
+#include "foundation/Families.h"
+#include "foundation/behaviours/EventOnClickBehavior.h"
+#include "foundation/behaviours/SharedFloatingStick.h"
+#include "foundation/events/EventManager.h"
 #include "foundation/kit/ActionScheduler.h"
 #include "foundation/kit/ObjectPooler.h"
 #include "foundation/kit/PersistAcrossScenes.h"
 #include "foundation/kit/ResourceSpawner.h"
 #include "foundation/kit/SpawnableRef.h"
-#include "platform/content/TypeRegistry.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/localization/LocalizedElement.h"
+#include "foundation/scenes/LoadScene.h"
+#include "foundation/session/SessionManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/states/UIStateManager.h"
+#include "foundation/theme/ColorManager.h"
+#include "foundation/theme/FontManager.h"
+#include "foundation/theme/ShaderPropertiesDatabase.h"
 
 namespace {
 
@@ -17,8 +29,40 @@ void RegisterKit(TypeRegistry& types) {
     types.Add<Utils::SpawnableRef>("SpawnableRef");
 }
 
+void RegisterManagers(TypeRegistry& types) {
+    types.Add<EventManager>("EventManager");
+    types.Add<UIStateManager>("UIStateManager");
+    types.Add<UIStateAllClosed, UIStateBase>("UIStateAllClosed");
+    types.Add<UIStatePopUpOpen, UIStateBase>("UIStatePopUpOpen");
+    types.Add<SessionManager>("SessionManager");
+    types.Add<LoadScene>("LoadScene");
+    types.Add<UnLoadScene, LoadScene>("UnLoadScene");
+    types.Add<Wendrel::WdrSoundManger>("WdrSoundManger");
+    types.Add<SoundManager, Wendrel::WdrSoundManger>("SoundManager");
+}
+
+void RegisterLocalization(TypeRegistry& types) {
+    types.Add<LocalizationData>("LocalizationData");
+    types.Add<UI::LocalizationManager>("LocalizationManager");
+}
+
+void RegisterTheme(TypeRegistry& types) {
+    types.Add<ColorManager>("ColorManager");
+    types.Add<ShaderPropertiesDatabase>("ShaderPropertiesDatabase");
+}
+
+void RegisterBehaviours(TypeRegistry& types) {
+    types.Add<EventOnClickBehavior>("EventOnClickBehavior");
+    RegisterLifetimeBehaviours(types);
+    RegisterDiagnosticBehaviours(types);
+}
+
 }  // namespace
 
 void RegisterFoundation(TypeRegistry& types) {
     RegisterKit(types);
+    RegisterManagers(types);
+    RegisterLocalization(types);
+    RegisterTheme(types);
+    RegisterBehaviours(types);
 }

@@ -43,9 +43,9 @@ public:
     virtual void PhysicsUpdate() {}
     virtual void Exit() {}
     virtual void BuildTransitions() = 0;
-    virtual void TriggerEnter(Collider&) {}
-    virtual void TriggerStay(Collider&) {}
-    virtual void TriggerExit(Collider&) {}
+    virtual void TriggerEnter(Ref<Collider>) {}
+    virtual void TriggerStay(Ref<Collider>) {}
+    virtual void TriggerExit(Ref<Collider>) {}
     virtual void CollisionEnter(const Collision&) {}
     virtual void CollisionStay(const Collision&) {}
     virtual void CollisionExit(const Collision&) {}

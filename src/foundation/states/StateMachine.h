@@ -129,9 +129,9 @@ public:
 
     void FrameUpdate() { Forward(&Base::FrameUpdate); }
     void PhysicsUpdate() { Forward(&Base::PhysicsUpdate); }
-    void TriggerEnter(Collider& other) { Forward(&Base::TriggerEnter, other); }
-    void TriggerStay(Collider& other) { Forward(&Base::TriggerStay, other); }
-    void TriggerExit(Collider& other) { Forward(&Base::TriggerExit, other); }
+    void TriggerEnter(Ref<Collider> other) { Forward(&Base::TriggerEnter, other); }
+    void TriggerStay(Ref<Collider> other) { Forward(&Base::TriggerStay, other); }
+    void TriggerExit(Ref<Collider> other) { Forward(&Base::TriggerExit, other); }
     void CollisionEnter(const Collision& collision) { Forward(&Base::CollisionEnter, collision); }
     void CollisionStay(const Collision& collision) { Forward(&Base::CollisionStay, collision); }
     void CollisionExit(const Collision& collision) { Forward(&Base::CollisionExit, collision); }
