@@ -1,10 +1,12 @@
 #include "platform/Register.h"
 
+#include "platform/animation/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/navigation/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
+#include "platform/tween/Register.h"
 
 void RegisterPlatform(TypeRegistry& types) {
     types.Add<SceneObject>("SceneObject");
@@ -12,4 +14,6 @@ void RegisterPlatform(TypeRegistry& types) {
     RegisterNavigation(types);
     RegisterAudio(types);
     RegisterRender(types);
+    RegisterTweens(types);
+    RegisterAnimation(types);
 }

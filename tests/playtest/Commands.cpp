@@ -2,6 +2,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/WallClock.h"
 #include "platform/storage/Preferences.h"
+#include "platform/tween/Tween.h"
 #include "playtest/Driver.h"
 #include "scripting/variables/GlobalVariablesManager.h"
 #include "scripting/variables/VariablesManager.h"
@@ -155,6 +156,7 @@ Node Stats(Driver&, const Words&) {
     stats.Add("objects", Show(objects));
     stats.Add("components", Show(components));
     stats.Add("routines", Show(Routines::Count()));
+    stats.Add("tweens", Show(Tweens::Count()));
     return stats;
 }
 

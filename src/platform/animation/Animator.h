@@ -97,6 +97,8 @@ private:
     };
 
     Playable* Root();
+    PoseBinding& Binding();
+    void SolveIk();
     void GoTo(const std::string& state, float fade, std::optional<float> normalizedTime);
     void Deliver(const std::vector<PlayContext::PassedEvent>& passed);
 

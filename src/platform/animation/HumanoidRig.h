@@ -4,7 +4,8 @@
 
 #include "platform/core/SceneObject.h"
 
-/// The bones of a figure. Each is the object of that name below the animator's; a figure may lack some.
+/// The bones of a figure. `Hips` is a child of the animator's object, and the others are found by name below
+/// it; a figure may lack some.
 DESCRIBED_ENUM(HumanBone, Hips, LeftUpperLeg, RightUpperLeg, LeftLowerLeg, RightLowerLeg, LeftFoot, RightFoot,
                Spine, Chest, UpperChest, Neck, Head, LeftUpperArm, RightUpperArm, LeftLowerArm, RightLowerArm,
                LeftHand, RightHand);
@@ -33,9 +34,8 @@ public:
     void SetGoalPosition(IkGoal goal, Vec3 position, float weight);
     void SetGoalRotation(IkGoal goal, Quat rotation, float weight);
 
-    /// For the animator: `Relax` undoes the last `Solve`, so that bends don't add up on bones with no track.
+    /// For the animator: bends the bones towards the goals, and forgets those.
     void Solve();
-    void Relax();
 
 private:
     struct Goal {
@@ -47,12 +47,9 @@ private:
 
     void SolveLookAt();
     void SolveLimb(IkGoal limb, const Goal& goal);
-    void Turn(Ref<SceneObject> bone, Quat worldRotation);
 
     Ref<SceneObject> root;
     std::array<Ref<SceneObject>, static_cast<size_t>(HumanBone::RightHand) + 1> bones;
     std::array<Goal, 4> goals;
     Goal look;
-    /// The bones that were turned, with the local rotations that they had.
-    std::vector<std::pair<Ref<SceneObject>, Quat>> turned;
 };

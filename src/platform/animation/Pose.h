@@ -29,6 +29,10 @@ public:
     /// Poses the objects as `clip` has them at `time`, at once.
     void Show(Ref<AnimationClip> clip, double time);
 
+    /// From now on every `Apply` sets the object's position and rotation, driven or not, so that whatever
+    /// else bends it lasts one frame.
+    void Hold(Ref<SceneObject> object);
+
     /// Replaces `pose` with that of the clip.
     void Sample(const AnimationClip& clip, double time, Pose& pose);
     /// Moves `pose` towards `other` by `share`. What `other` does not drive fades out.
@@ -46,11 +50,12 @@ private:
         std::string parameter;
         Vec4 rest;
         bool driven = false;
+        bool held = false;
     };
 
     /// A slot for each track, or -1.
     const std::vector<int>& SlotsOf(const AnimationClip& clip);
-    int SlotOf(const AnimationTrack& track);
+    int SlotOf(Ref<SceneObject> object, const Channel& channel, const std::string& parameter = "");
     void Mix(Pose::Entry& entry, float kept, Vec4 value, float added, size_t slot) const;
 
     Ref<SceneObject> root;

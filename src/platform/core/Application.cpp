@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/TypeRegistry.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/storage/Preferences.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ void Application::RunFrame() {
     for (int step = 0; step < physicsSteps; ++step) RunPhysicsStep();
     Lifecycle::Run(FrameHook::EachFrame);
     Routines::ResumeWaiting();
+    Tweens::Advance();
+    Animator::AdvanceAll();
     Lifecycle::Run(FrameHook::AfterFrame);
     Renderer::SendVisibilityNotices();
     Routines::ResumeAtEndOfFrame();

@@ -5,6 +5,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 
+class Material;
+class RectTransform;
+
 /// The ways to start a tween. Each goes from the value that it finds at its first step, with
 /// `Tween::DefaultEase`. A target that is none starts nothing.
 namespace Tweens {
@@ -85,6 +88,11 @@ Tween LocalRotate(Ref<SceneObject> object, Quat rotation, float seconds);
 Tween LookAt(Ref<SceneObject> object, Vec3 point, float seconds);
 /// Turns by these angles about its own axes, whole turns included.
 Tween LocalRotateBy(Ref<SceneObject> object, Vec3 degrees, float seconds);
+
+Tween MaterialFloat(Ref<Material> material, std::string property, float value, float seconds);
+Tween MaterialColor(Ref<Material> material, Color color, float seconds);
+/// Its target is the rectangle's object, as with the other moves.
+Tween AnchoredMove(Ref<RectTransform> rect, Vec2 position, float seconds);
 
 /// Swings out by `punch` and back, ever less, and ends where it began. `vibrato` is swings per second;
 /// `elasticity`, 0 to 1, is how far it swings to the other side.
