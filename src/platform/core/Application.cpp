@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/TypeRegistry.h"
