@@ -3,12 +3,8 @@
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/timeline/TimelineTrack.h"
 
-/// Shows a virtual camera. To blend two shots, let the second begin `blendIn` seconds before the first ends.
-struct CameraShot : TimelineClip {
+struct CameraShot : FadingClip {
     Ref<VirtualCamera> camera;
-    /// Seconds to come from, and to go back to, what lies under the shot.
-    float blendIn = 0;
-    float blendOut = 0;
 
     static void Describe(Type<CameraShot>& type);
     std::shared_ptr<ClipBehaviour> CreatePlayable(Ref<SceneObject> owner) const;

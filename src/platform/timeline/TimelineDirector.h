@@ -42,6 +42,7 @@ private:
     using Graph = std::shared_ptr<std::vector<Cue>>;
 
     void Advance();
+    void Hold();
     void Process(Cue& cue, double from, double to);
     void End(Cue& cue);
     void DropGraph();

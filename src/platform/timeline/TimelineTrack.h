@@ -14,6 +14,17 @@ struct TimelineClip {
     float End() const { return start + duration; }
 };
 
+/// A clip that is laid over what was there before. To blend two, let the second begin `blendIn` seconds
+/// before the first ends.
+struct FadingClip : TimelineClip {
+    float blendIn = 0;
+    float blendOut = 0;
+
+    static void Describe(Type<FadingClip>& type);
+    /// How much of it shows `time` seconds after its start.
+    float WeightAt(float time) const;
+};
+
 /// What one clip does while a director plays it. The director owns it.
 class ClipBehaviour {
 public:
@@ -25,6 +36,8 @@ public:
     virtual void ProcessFrame(float time, Ref<Object> binding) = 0;
     /// The director has paused inside the clip.
     virtual void OnBehaviourPause() {}
+    /// In each frame of that pause.
+    virtual void HoldFrame() {}
     /// The playhead has left the clip, or the director has stopped.
     virtual void OnBehaviourEnd() {}
 
