@@ -1,6 +1,7 @@
 #include "platform/cameras/LookAtConstraint.h"
 
 #include "platform/content/Type.h"
+#include "platform/core/PerRun.h"
 #include "platform/core/Roster.h"
 
 namespace {

@@ -20,8 +20,8 @@ void TimelineDirector::Describe(Type<TimelineDirector>& type) {
 
 void TimelineDirector::AdvanceAll() {
     directors->ForEach([](TimelineDirector& director) {
-        if (director.state == State::Playing) Guarded(&director, [&] { director.Advance(); });
         if (director.state == State::Paused) director.Hold();
+        if (director.state == State::Playing) Guarded(&director, [&] { director.Advance(); });
     });
 }
 
@@ -30,7 +30,7 @@ void TimelineDirector::Play() {
 }
 
 void TimelineDirector::Pause() {
-    if (state != State::Playing) return;
+    if (state == State::Stopped) return;
     state = State::Paused;
     if (!graph) return;
     for (Cue& cue : *graph) {
@@ -86,12 +86,9 @@ void TimelineDirector::Advance() {
         end = std::max(end, cue.playable.clip.End());
         Guarded(this, [&] { Process(cue, from, to); });
         if (graph != cues || placed) return;
-        if (state != State::Playing) {
-            // The clips that this frame has not reached are owed their turn.
-            playhead = from;
-            return;
-        }
     }
+    // A clip may have paused it; the others still had their turn in this frame.
+    if (state == State::Paused) return Pause();
     if (to >= end) Stop();
 }
 
