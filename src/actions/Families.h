@@ -12,6 +12,7 @@ void RegisterContactIgniters(TypeRegistry& types);
 void RegisterLifeIgniters(TypeRegistry& types);
 void RegisterFlowActions(TypeRegistry& types);
 void RegisterEventActions(TypeRegistry& types);
+void RegisterScriptTracks(TypeRegistry& types);
 void RegisterDebugActions(TypeRegistry& types);
 void RegisterAssignActions(TypeRegistry& types);
 void RegisterArithmeticActions(TypeRegistry& types);

@@ -25,4 +25,5 @@ void RegisterActions(TypeRegistry& types) {
     RegisterGameConditions(types);
     RegisterKeyIgniters(types);
     RegisterEventIgniters(types);
+    RegisterScriptTracks(types);
 }

@@ -3,6 +3,7 @@
 #include "foundation/Families.h"
 #include "foundation/behaviours/EventOnClickBehavior.h"
 #include "foundation/behaviours/SharedFloatingStick.h"
+#include "foundation/cameras/SoloVirtualCameraController.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/kit/ActionScheduler.h"
 #include "foundation/kit/ObjectPooler.h"
@@ -65,4 +66,5 @@ void RegisterFoundation(TypeRegistry& types) {
     RegisterLocalization(types);
     RegisterTheme(types);
     RegisterBehaviours(types);
+    types.Add<SoloVirtualCameraController>("SoloVirtualCameraController");
 }

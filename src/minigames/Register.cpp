@@ -1,3 +1,9 @@
 #include "minigames/Register.h"
 
-void RegisterMinigames(TypeRegistry&) {}
+#include "minigames/core/CameraRigs.h"
+#include "minigames/core/Cutscenes.h"
+
+void RegisterMinigames(TypeRegistry& types) {
+    RegisterCameraRigs(types);
+    RegisterCutscenes(types);
+}

@@ -2,10 +2,13 @@
 
 #include "platform/animation/Register.h"
 #include "platform/audio/Register.h"
+#include "platform/cameras/Register.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/navigation/Register.h"
+#include "platform/particles/ParticleEffect.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
+#include "platform/timeline/Register.h"
 #include "platform/tween/Register.h"
 
 void RegisterPlatform(TypeRegistry& types) {
@@ -16,4 +19,7 @@ void RegisterPlatform(TypeRegistry& types) {
     RegisterRender(types);
     RegisterTweens(types);
     RegisterAnimation(types);
+    types.Add<ParticleEffect>("ParticleEffect");
+    RegisterCameras(types);
+    RegisterTimeline(types);
 }

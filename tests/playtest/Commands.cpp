@@ -1,6 +1,7 @@
 #include "platform/content/Content.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/WallClock.h"
+#include "platform/particles/ParticleEffect.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "playtest/Driver.h"
@@ -157,6 +158,7 @@ Node Stats(Driver&, const Words&) {
     stats.Add("components", Show(components));
     stats.Add("routines", Show(Routines::Count()));
     stats.Add("tweens", Show(Tweens::Count()));
+    stats.Add("particles", Show(ParticleEffect::LiveCount()));
     return stats;
 }
 

@@ -96,7 +96,8 @@ public:
             .Field("f_intensity", &Self::f_intensity)
             .Field("f_time", &Self::f_time);
         type.Operation("ShakeCamera", [](Self& self) { self.ShakeCamera(); })
-            .Operation("ShakeCamera", [](Self& self, float gain, float time) { self.ShakeCamera(gain, time); });
+            .Operation("ShakeCamera",
+                       [](Self& self, float gain, float time) { self.ShakeCamera(gain, time); });
     }
 
     void ShakeCamera() { ShakeCamera(f_intensity, f_time); }

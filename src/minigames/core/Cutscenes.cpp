@@ -40,7 +40,8 @@ public:
     Ref<Actions> actions;
 
     static void Describe(Type<CutsceneStopCallback>& type) {
-        type.Field("director", &CutsceneStopCallback::director).Field("actions", &CutsceneStopCallback::actions);
+        type.Field("director", &CutsceneStopCallback::director)
+            .Field("actions", &CutsceneStopCallback::actions);
     }
 
     void WhenLoaded() override {

@@ -28,7 +28,8 @@ void CameraBlends::Describe(Type<CameraBlends>& type) {
 }
 
 std::optional<CameraBlend> CameraBlends::Between(std::string_view from, std::string_view to) const {
-    const std::pair<std::string_view, std::string_view> wanted[] = {{from, to}, {"", to}, {from, ""}, {"", ""}};
+    const std::pair<std::string_view, std::string_view> wanted[] = {
+        {from, to}, {"", to}, {from, ""}, {"", ""}};
     for (const auto& [wantedFrom, wantedTo] : wanted) {
         for (const Rule& rule : blends) {
             if (rule.from == wantedFrom && rule.to == wantedTo) return rule.blend;

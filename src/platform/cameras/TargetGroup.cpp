@@ -14,7 +14,8 @@ void TargetGroup::Member::Describe(Type<Member>& type) {
 
 void TargetGroup::Describe(Type<TargetGroup>& type) {
     type.Field("members", &TargetGroup::members);
-    type.Operation("AddMember", &TargetGroup::AddMember).Operation("RemoveMember", &TargetGroup::RemoveMember);
+    type.Operation("AddMember", &TargetGroup::AddMember)
+        .Operation("RemoveMember", &TargetGroup::RemoveMember);
 }
 
 void TargetGroup::AdvanceAll() {

@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/cameras/CameraBrain.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/TypeRegistry.h"
@@ -15,9 +16,11 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/particles/ParticleEffect.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/storage/Preferences.h"
+#include "platform/timeline/TimelineDirector.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -86,8 +89,11 @@ void Application::RunFrame() {
     Lifecycle::Run(FrameHook::EachFrame);
     Routines::ResumeWaiting();
     Tweens::Advance();
+    TimelineDirector::AdvanceAll();
     Animator::AdvanceAll();
+    ParticleEffect::AdvanceAll();
     Lifecycle::Run(FrameHook::AfterFrame);
+    CameraBrain::AdvanceAll();
     Renderer::SendVisibilityNotices();
     Routines::ResumeAtEndOfFrame();
     Lifecycle::DestroyPending();

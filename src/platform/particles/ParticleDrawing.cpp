@@ -48,7 +48,8 @@ Billboard AsBillboard(const Shown& shown, const ParticleLook& look) {
 
 MeshInstance AsInstance(const Shown& shown, const ParticleLook& look) {
     Vec3 size = shown.size;
-    Quat rotation = AngleAxis(shown.particle.angle, look.facing == Facing::Tumble ? shown.particle.quirk : Axis::Up);
+    Quat rotation =
+        AngleAxis(shown.particle.angle, look.facing == Facing::Tumble ? shown.particle.quirk : Axis::Up);
     if (look.facing == Facing::Velocity) {
         rotation = LookRotation(shown.velocity);
         size.z += glm::length(shown.velocity) * look.stretch;

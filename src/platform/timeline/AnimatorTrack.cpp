@@ -15,7 +15,8 @@ public:
     }
 
     void HoldFrame() override {
-        if (animator && clip.clip) animator->Impose(clip.clip, shownTime * clip.speed, clip.WeightAt(shownTime));
+        if (animator && clip.clip)
+            animator->Impose(clip.clip, shownTime * clip.speed, clip.WeightAt(shownTime));
     }
 
 private:

@@ -11,7 +11,9 @@ void FadingClip::Describe(Type<FadingClip>& type) {
 }
 
 float FadingClip::WeightAt(float time) const {
-    const auto ramp = [](float gone, float length) { return length > 0 ? SmoothStep(0, 1, gone / length) : 1; };
+    const auto ramp = [](float gone, float length) {
+        return length > 0 ? SmoothStep(0, 1, gone / length) : 1;
+    };
     return std::min(ramp(time, blendIn), ramp(duration - time, blendOut));
 }
 

@@ -86,7 +86,8 @@ TEST_F(Particles, FlyInAnArcThatTimeScaleZeroHoldsAndScriptsMayChange) {
 TEST_F(Particles, OneSeedGivesOneResult) {
     const auto run = [&](uint64_t seed) {
         options.seed = seed;
-        const auto effect = StartEffect("emissionRate: 50, startSpeed: [1, 5], shape: {kind: Sphere}, wander: 1");
+        const auto effect =
+            StartEffect("emissionRate: 50, startSpeed: [1, 5], shape: {kind: Sphere}, wander: 1");
         Wait(1);
         return effect->particles.back().position;
     };

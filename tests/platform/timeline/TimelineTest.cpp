@@ -17,7 +17,9 @@ protected:
             components:
               - Actions: [{ActionDebugMessage: {message: acted}}]
               - Conditions: {defaultActions: [{ActionDebugMessage: {message: decided}}]}
-              - Trigger: {onExecute: [{target: $director, call: TimelineDirector.Pause}]}
+              - Trigger:
+                  igniters: {-1: {IgniterEventReceive: {eventName: never}}}
+                  onExecute: [{target: $director, call: TimelineDirector.Pause}]
           - {name: Actor, id: actor, components: [Animator, AudioSource]})");
         return Get<TimelineDirector>("Director");
     }
@@ -29,7 +31,8 @@ TEST_F(Timelines, AScriptClipFiresOnceForEachStartOfPlay) {
               {ConditionsTrack: {binding: $scripts, clips: [{start: 3.504, duration: 0.001}, {start: 9}]}},
               {ActionsTrack: {clips: [{start: 0}]}})");
     Ref<SceneObject> invoker;
-    Get<Tessarin::Core::Actions>("Scripts")->onExecute.Add(director, [&](Ref<SceneObject> by) { invoker = by; });
+    Get<Tessarin::Core::Actions>("Scripts")->onExecute.Add(director,
+                                                           [&](Ref<SceneObject> by) { invoker = by; });
     Wait(0.4);
     EXPECT_EQ(Said(), "");
     Wait(0.3);
