@@ -1,5 +1,8 @@
 #include "actions/LeafTest.h"
 #include "platform/core/Time.h"
+#include "platform/render/Cursor.h"
+#include "platform/render/Quality.h"
+#include "platform/vendors/Links.h"
 #include "scripting/saves/SaveLoadManager.h"
 
 using ApplicationActions = LeafTest;
@@ -46,7 +49,15 @@ TEST_F(ApplicationActions, SaveLoadAndDeleteProfiles) {
 }
 
 TEST_F(ApplicationActions, SetTheWholeGamesState) {
-    Perform("ActionTimescale: 0.25, ActionQuit");
+    std::vector<std::string> opened;
+    prepare = [&] { Links::SetOpener([&](const std::string& link) { return !opened.emplace_back(link).empty(); }); };
+    Perform(R"(ActionTimescale: 0.25, ActionQuit, ActionQualitySettings: {level: 1.9},
+               ActionOpenURL: "https://example.com/a b;c",
+               ActionCursor: {changeVisibility: true, isVisible: false, cursorLockMode: Locked})");
+    EXPECT_THAT(opened, ElementsAre("https://example.com/a b;c"));
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_FALSE(Cursor::Current().visible);
+    EXPECT_EQ(Cursor::Current().lockMode, CursorLockMode::None);
     EXPECT_EQ(Time::Scale(), 0.25f);
     EXPECT_TRUE(Application::IsQuitRequested());
 }

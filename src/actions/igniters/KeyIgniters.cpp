@@ -1,7 +1,7 @@
 #include "actions/Families.h"
 #include "actions/ShortForms.h"
+#include "actions/igniters/KeyHoldIgniter.h"
 #include "platform/content/TypeRegistry.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "scripting/triggers/Igniter.h"
 
@@ -69,42 +69,6 @@ protected:
 class IgniterMouseDown final : public MouseIgniter<Input::WentDown> {};
 class IgniterMouseUp final : public MouseIgniter<Input::WentUp> {};
 class IgniterWhileMouseDown final : public MouseIgniter<Input::IsHeld> {};
-
-/// Fires once for each press that outlasts `holdTime`: at its release, or as soon as the time is up.
-class KeyHoldIgniter : public Igniter {
-public:
-    NESTED_ENUM(ReleaseType, OnKeyUp, OnTimeout);
-
-    KeyCode keyCode;
-    float holdTime = 0.5f;
-    ReleaseType execute = ReleaseType::OnKeyUp;
-
-    static void Describe(Type<KeyHoldIgniter>& type) {
-        using I = KeyHoldIgniter;
-        type.Base<Igniter>().Field("keyCode", &I::keyCode).Field("holdTime", &I::holdTime);
-        type.Field("execute", &I::execute);
-        type.Property("downTime", &I::downTime).Property("isPressing", &I::isPressing);
-    }
-
-    void EachFrame() override {
-        const bool due = execute == ReleaseType::OnKeyUp ? Input::WentUp(keyCode) : Input::IsHeld(keyCode);
-        if (isPressing && due && Time::ExactNow() - downTime > holdTime) {
-            isPressing = false;
-            ExecuteTrigger();
-        }
-        if (Input::WentDown(keyCode)) {
-            downTime = Time::ExactNow();
-            isPressing = true;
-        }
-        if (Input::WentUp(keyCode)) isPressing = false;
-    }
-
-protected:
-    explicit KeyHoldIgniter(KeyCode keyCode) : keyCode(keyCode) {}
-
-    double downTime = -9999;
-    bool isPressing = false;
-};
 
 class IgniterKeyHold final : public KeyHoldIgniter {
 public:
