@@ -27,5 +27,14 @@ void RegisterObjectConditions(TypeRegistry& types);
 void RegisterGameConditions(TypeRegistry& types);
 void RegisterKeyIgniters(TypeRegistry& types);
 void RegisterEventIgniters(TypeRegistry& types);
+void RegisterMotionActions(TypeRegistry& types);
+void RegisterBodyActions(TypeRegistry& types);
+void RegisterSearchActions(TypeRegistry& types);
+void RegisterAnimatorActions(TypeRegistry& types);
+void RegisterPlaybackActions(TypeRegistry& types);
+void RegisterCameraActions(TypeRegistry& types);
+void RegisterLightActions(TypeRegistry& types);
+void RegisterMaterialActions(TypeRegistry& types);
+void RegisterColliderIgniters(TypeRegistry& types);
 
 }  // namespace Tessarin::Core

@@ -26,4 +26,13 @@ void RegisterActions(TypeRegistry& types) {
     RegisterKeyIgniters(types);
     RegisterEventIgniters(types);
     RegisterScriptTracks(types);
+    RegisterMotionActions(types);
+    RegisterBodyActions(types);
+    RegisterSearchActions(types);
+    RegisterAnimatorActions(types);
+    RegisterPlaybackActions(types);
+    RegisterCameraActions(types);
+    RegisterLightActions(types);
+    RegisterMaterialActions(types);
+    RegisterColliderIgniters(types);
 }

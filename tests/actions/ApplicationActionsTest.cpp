@@ -50,7 +50,9 @@ TEST_F(ApplicationActions, SaveLoadAndDeleteProfiles) {
 
 TEST_F(ApplicationActions, SetTheWholeGamesState) {
     std::vector<std::string> opened;
-    prepare = [&] { Links::SetOpener([&](const std::string& link) { return !opened.emplace_back(link).empty(); }); };
+    prepare = [&] {
+        Links::SetOpener([&](const std::string& link) { return !opened.emplace_back(link).empty(); });
+    };
     Perform(R"(ActionTimescale: 0.25, ActionQuit, ActionQualitySettings: {level: 1.9},
                ActionOpenURL: "https://example.com/a b;c",
                ActionCursor: {changeVisibility: true, isVisible: false, cursorLockMode: Locked})");

@@ -11,7 +11,8 @@ protected:
             {name: S, type: String, value: Hi}, {name: V, type: Vector3, value: [1, 2, 3]},
             {name: C, type: Color, value: "#FF0000"}, {name: O, type: SceneObject})"));
         stage = R"(
-- {name: Off, id: off, active: false, tag: Dark, children: [{name: Inner, components: [HookPlayer: {id: hook}]}]}
+- {name: Off, id: off, active: false, tag: Dark, components: [RigidBody: {isKinematic: true}],
+   children: [{name: Inner, components: [HookPlayer: {id: hook}]}]}
 - {name: List, id: list, components: [ListVariables: {references: [{type: SceneObject}, {type: SceneObject, value: $off}]}]})";
     }
 
@@ -50,6 +51,10 @@ TEST_F(ConditionLeaves, AnswerForTheScene) {
         {"ConditionObjectInList: {listVariables: $list}", false},
         {"ConditionListVariableCount: {listVariable: $list, comparison: LessThan, count: 3}", true},
         {"ConditionListVariableCount: {comparison: LessThan, count: 3}", false},
+        {"ConditionRigidbody", true},
+        {"ConditionRigidbody: {target: $list}", false},
+        {"ConditionRigidbody: {target: $off}", true},
+        {"ConditionRigidbody: {target: $off, condition: IsSleeping}", false},
         {"ConditionSceneLoaded: Test", true},
         {"ConditionSceneLoaded: Boot", false},
         {"ConditionHasSaveGame", false},

@@ -13,7 +13,7 @@ protected:
                  std::string_view holder) {
         int count = 0;
         for (const auto& [key, type] : types.All()) {
-            if (type->IsAbstract() || !type->IsA(TypeOf<Base>())) continue;
+            if (type->IsAbstract() || !types.Find(*type->id) || !type->IsA(TypeOf<Base>())) continue;
             const std::string name = types.Find(key) == type ? key : type->fullName;
             SCOPED_TRACE(name);
             Load(fmt::format(fmt::runtime(holder), name));

@@ -34,6 +34,20 @@ TEST_F(InputIgniters, PollKeysAndButtons) {
           {timeout, "key Space down; wait 2; key Space up", "Script"}});
 }
 
+TEST_F(InputIgniters, FollowThePointerOverACollider) {
+    stage = "- {name: Eye, position: [0, 0, -10], components: [Camera, HookCamera]}";
+    const std::string over = "move 0.5 0.5; ";
+    const std::string away = "move 0.9 0.9; ";
+    Play({{"IgniterMouseEnter: {}", over + "frames 3", "Script"},
+          {"IgniterMouseExit: {}", over + "frames 3", ""},
+          {"IgniterMouseExit: {}", over + away + "frames 3", "Script"},
+          {"IgniterHoverPressKey: {}", over + "key E down; key E up; " + away + "key E down", "Script"},
+          {"IgniterHoverHoldKey: {}", over + "key E down; wait 0.6; key E up", "Script"},
+          {"IgniterHoverHoldKey: {}", over + "key E down; " + away + over + "wait 0.6; key E up", ""},
+          {"IgniterCursorRaycast: {}", "tap 0.9 0.9; tap 0.5 0.5", "Script"}},
+         "BoxCollider");
+}
+
 TEST_F(InputIgniters, HearEventsSavesAndVariables) {
     Write(GlobalsPath, DefiningGlobals("{name: N, type: Number}, {name: Who, type: SceneObject}"));
     Write("resources/Tessarin/Databases/DatabaseGeneral", "DatabaseGeneral: {saveScenes: false}");

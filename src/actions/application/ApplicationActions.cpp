@@ -67,7 +67,9 @@ public:
 
     static void Describe(Type<ActionCursor>& type) {
         using A = ActionCursor;
-        type.Field("changeTexture", &A::changeTexture).Field("texture", &A::texture).Field("hotspot", &A::hotspot);
+        type.Field("changeTexture", &A::changeTexture)
+            .Field("texture", &A::texture)
+            .Field("hotspot", &A::hotspot);
         type.Field("changeCursorLock", &A::changeCursorLock).Field("cursorLockMode", &A::cursorLockMode);
         type.Field("changeVisibility", &A::changeVisibility).Field("isVisible", &A::isVisible);
     }

@@ -1,6 +1,7 @@
 #include "actions/Families.h"
 #include "actions/ShortForms.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/physics/RigidBody.h"
 #include "scripting/targets/TargetSceneObject.h"
 #include "scripting/triggers/ICondition.h"
 #include "scripting/variables/Properties.h"
@@ -67,6 +68,26 @@ public:
     }
 };
 
+class ConditionRigidbody final : public ICondition {
+public:
+    NESTED_ENUM(Condition, IsKinematic, IsSleeping);
+
+    TargetSceneObject target;
+    Condition condition = Condition::IsKinematic;
+
+    static void Describe(Type<ConditionRigidbody>& type) {
+        type.Field("target", &ConditionRigidbody::target).Field("condition", &ConditionRigidbody::condition);
+    }
+
+    bool Check(Ref<SceneObject> invoker) override {
+        const Ref<SceneObject> object = target.GetSceneObject(invoker);
+        // Unlike the other conditions, this one holds for an object that has gone.
+        if (!object) return true;
+        const Ref<RigidBody> body = object->Get<RigidBody>();
+        return body && (condition == Condition::IsKinematic ? body->isKinematic : body->IsSleeping());
+    }
+};
+
 }  // namespace
 
 void RegisterObjectConditions(TypeRegistry& types) {
@@ -74,6 +95,7 @@ void RegisterObjectConditions(TypeRegistry& types) {
     types.Add<ConditionExistsObject, ICondition>("ConditionExistsObject");
     types.Add<ConditionEnabledComponent, ICondition>("ConditionEnabledComponent");
     types.Add<ConditionTag, ICondition>("ConditionTag");
+    types.Add<ConditionRigidbody, ICondition>("ConditionRigidbody");
 }
 
 }  // namespace Tessarin::Core

@@ -2,6 +2,7 @@
 #include "actions/ObjectAction.h"
 #include "platform/content/Copy.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/physics/RigidBody.h"
 #include "scripting/services/PoolManager.h"
 #include "scripting/targets/TargetPosition.h"
 #include "scripting/variables/Properties.h"
@@ -55,6 +56,7 @@ public:
     }
 };
 
+/// A rigid body is not among the things that a script may switch: `ActionRigidbody` stills one.
 class ActionEnableComponent final : public ObjectAction {
 public:
     std::string componentName;
@@ -68,7 +70,7 @@ public:
     void ActOn(SceneObject& object, Ref<SceneObject> invoker) override {
         const TypeInfo* type = Application::Types().Find(componentName);
         const Ref<Component> component = type ? object.Get(*type) : nullptr;
-        if (component) component->SetEnabled(enable.GetValue(invoker));
+        if (component && !component.As<RigidBody>()) component->SetEnabled(enable.GetValue(invoker));
     }
 };
 
