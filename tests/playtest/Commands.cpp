@@ -2,6 +2,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/WallClock.h"
 #include "platform/particles/ParticleEffect.h"
+#include "platform/render/Picture.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "playtest/Driver.h"
@@ -129,7 +130,7 @@ Node Where(Driver&, const Words& words) {
     const Ref<SceneObject> object = Driver::Find(words[0].text);
     return Node::Map()
         .Add("world", Show(object->Position()))
-        .Add("screen", {})
+        .Add("screen", Show(Driver::OnScreen(object)))
         .Add("active", Show(object->IsActive()));
 }
 
@@ -159,6 +160,8 @@ Node Stats(Driver&, const Words&) {
     stats.Add("routines", Show(Routines::Count()));
     stats.Add("tweens", Show(Tweens::Count()));
     stats.Add("particles", Show(ParticleEffect::LiveCount()));
+    stats.Add("drawCalls", Show(Picture::LastCost().drawCalls));
+    stats.Add("triangles", Show(Picture::LastCost().triangles));
     return stats;
 }
 
@@ -190,7 +193,8 @@ const std::vector<Command>& Commands() {
         {"down", 2, 2, Doing([](Driver& d, W w) { d.Down(PointIn(w)); })},
         {"move", 2, 2, Doing([](Driver& d, W w) { d.Move(PointIn(w)); })},
         {"up", 0, 0, Doing([](Driver& d, W) { d.Up(); })},
-        {"tap", 2, 2, Doing([](Driver& d, W w) { d.Tap(PointIn(w)); })},
+        {"tap", 1, 2, Doing([](Driver& d, W w) { w.size() == 1 ? d.Tap(w[0].text) : d.Tap(PointIn(w)); })},
+        {"shot", 1, 1, Doing([](Driver&, W w) { Picture::Save(w[0].text); })},
         {"key", 2, 2, Doing([](Driver& d, W w) {
              d.Key(LiveReader().Read<KeyCode>(w[0]), IsFirstOf(w[1], "down", "up"));
          })},

@@ -5,6 +5,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/text/Culture.h"
 
 namespace {
@@ -59,6 +60,25 @@ void Driver::Key(KeyCode key, bool down) {
 void Driver::Tap(Vec2 point) {
     Down(point);
     Up();
+}
+
+void Driver::Tap(std::string_view path) {
+    const Ref<SceneObject> object = Find(path);
+    if (!object->IsActive()) throw Error("{} is not active", object->Path());
+    const std::optional<Vec2> point = OnScreen(object);
+    if (!point || *point != glm::clamp(*point, 0.0f, 1.0f))
+        throw Error("{} is not on the screen", object->Path());
+    Tap(*point);
+}
+
+std::optional<Vec2> Driver::OnScreen(Ref<SceneObject> object) {
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::ranges::stable_partition(cameras, [](Ref<Camera> camera) { return camera == Camera::Main(); });
+    for (const Ref<Camera> camera : cameras) {
+        const Vec3 point = camera->WorldToViewportPoint(object->Position());
+        if (camera->cullingMask.Has(object->layer) && point.z > 0) return point;
+    }
+    return std::nullopt;
 }
 
 void Driver::ReportFinger(Vec2 point, bool down) {

@@ -25,6 +25,11 @@ public:
     void Key(KeyCode key, bool down);
 
     void Tap(Vec2 point);
+    /// Where the object is. Raises an error if that is not on the screen.
+    void Tap(std::string_view path);
+
+    /// Nothing for an object that no camera has in front of it.
+    static std::optional<Vec2> OnScreen(Ref<SceneObject> object);
 
     /// By any ending of its path that fits one object, active or not. Of several, the one that is active.
     static Ref<SceneObject> Find(std::string_view path);

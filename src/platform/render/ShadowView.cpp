@@ -60,6 +60,7 @@ ShadowView ShadowView::Fit(const Camera& camera, const Light& sun, const Bounds&
     const Vec2 corner = glm::round((low + high - size) * 0.5f / texel) * texel;
     const float nearest = std::floor(casting.Min().z) - 1;
     const float farthest = std::max(std::ceil(view.Max().z), nearest) + 1;
-    return {glm::orthoLH_NO(corner.x, corner.x + size.x, corner.y, corner.y + size.y, nearest, farthest) * worldToSun,
+    return {glm::orthoLH_NO(corner.x, corner.x + size.x, corner.y, corner.y + size.y, nearest, farthest) *
+                worldToSun,
             std::max(texel.x, texel.y)};
 }

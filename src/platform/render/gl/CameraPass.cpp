@@ -41,9 +41,13 @@ void Grow(std::optional<Bounds>& bounds, const Bounds& more) {
 }  // namespace
 
 CameraPass::CameraPass(Device& device, Camera& camera)
-    : device(device), camera(camera), worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()), list(&camera) {
+    : device(device),
+      camera(camera),
+      worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()),
+      list(&camera) {
     Drawable::Running().ForEach([&](Drawable& drawable) {
-        if (camera.cullingMask.Has(drawable.Owner()->layer)) Guarded(&drawable, [&] { drawable.DrawInWorld(list); });
+        if (camera.cullingMask.Has(drawable.Owner()->layer))
+            Guarded(&drawable, [&] { drawable.DrawInWorld(list); });
     });
     solids = Cull(list.solids, Frustum(worldToClip));
     // Near things first, so that what they hide is never shaded.
@@ -147,7 +151,8 @@ void CameraPass::DrawSeeThrough() {
     for (const Seen& seen : meshes) items.push_back({0, seen.distance, &seen, nullptr});
     for (const DrawList::FlatEntry& flat : list.flats)
         items.push_back({flat.order, glm::distance(flat.center, camera.Owner()->Position()), nullptr, &flat});
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.distance); });
+    std::ranges::stable_sort(items, {},
+                             [](const Item& item) { return std::pair(item.order, -item.distance); });
 
     for (const Item& item : items) {
         (item.flat && item.flat->onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
@@ -178,7 +183,8 @@ void CameraPass::DrawLit(const Seen& seen, bool blended) {
     if (surface.texture) device.Bind(*surface.texture, Program::MainTexture, repeats);
     if (surface.emissionMap) device.Bind(*surface.emissionMap, Program::EmissionMap, repeats);
     program.Set("textureTransform", surface.textureTransform);
-    program.Set("emission", Rgb(surface.emission.value_or(surface.emissionMap ? Color::White() : Color::Black())));
+    program.Set("emission",
+                Rgb(surface.emission.value_or(surface.emissionMap ? Color::White() : Color::Black())));
     program.Set("dissolve", surface.dissolve);
     program.Set("wobble", glm::clamp(surface.wobble * WobbleSlope, -MaxWobbleSlope, MaxWobbleSlope));
     program.Set("blended", blended ? 1.0f : 0.0f);

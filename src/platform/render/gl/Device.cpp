@@ -8,7 +8,8 @@ namespace {
 constexpr int64_t MeshLifetime = 600;
 
 /// The next attributes of the bound layout, as runs of floats that lie one after another in the bound buffer.
-void AddAttributes(GLuint& location, std::initializer_list<int> sizes, size_t stride, bool perInstance = false) {
+void AddAttributes(GLuint& location, std::initializer_list<int> sizes, size_t stride,
+                   bool perInstance = false) {
     uintptr_t offset = 0;
     for (const int size : sizes) {
         glEnableVertexAttribArray(location);
@@ -38,7 +39,8 @@ void SendToBound(const Bitmap& bitmap) {
     }
     std::vector<uint8_t> bytes = bitmap.bytes;
     for (size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
-        for (size_t i = pixel; i < pixel + 3; ++i) bytes[i] = static_cast<uint8_t>(bytes[i] * bytes[pixel + 3] / 255);
+        for (size_t i = pixel; i < pixel + 3; ++i)
+            bytes[i] = static_cast<uint8_t>(bytes[i] * bytes[pixel + 3] / 255);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bytes.data());
@@ -87,7 +89,8 @@ void Device::Bind(Texture2D& texture, int unit, bool repeats) {
     if (isNew) glGenTextures(1, &sent.handle);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, sent.handle);
-    if (std::exchange(sent.revision, texture.Revision()) != texture.Revision() || isNew) SendToBound(texture.Pixels());
+    if (std::exchange(sent.revision, texture.Revision()) != texture.Revision() || isNew)
+        SendToBound(texture.Pixels());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

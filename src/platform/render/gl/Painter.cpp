@@ -64,6 +64,8 @@ void Painter::DrawScreen() {
     picture->Bind();
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    const Mat4 pixelsToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / Screen::Size(), 0));
-    for (const DrawList::FlatEntry& flat : list.flats) device.DrawFlat(flat.mesh, pixelsToClip * flat.placement);
+    const Mat4 pixelsToClip =
+        glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / Screen::Size(), 0));
+    for (const DrawList::FlatEntry& flat : list.flats)
+        device.DrawFlat(flat.mesh, pixelsToClip * flat.placement);
 }

@@ -19,8 +19,8 @@ Target::Target(Kind kind, glm::ivec2 size) : kind(kind), size(size) {
     } else {
         const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind == Kind::Multisampled ? 4 : 0, format, size.x,
-                                             size.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind == Kind::Multisampled ? 4 : 0, format,
+                                             size.x, size.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         };
         glGenRenderbuffers(2, buffers);

@@ -33,7 +33,8 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
 }
 
 GlWindow::GlWindow(Offscreen) {
-    if (!StartVideo("offscreen", SDL_HINT_OVERRIDE)) throw Error("Pictures cannot be drawn ({})", SDL_GetError());
+    if (!StartVideo("offscreen", SDL_HINT_OVERRIDE))
+        throw Error("Pictures cannot be drawn ({})", SDL_GetError());
     Open("", {1, 1}, SDL_WINDOW_HIDDEN);
 }
 

@@ -19,9 +19,10 @@ constexpr int SoftwareQuality = 1;
 KeyCode KeyOf(SDL_Keycode key) {
     using enum KeyCode;
     static const std::map<SDL_Keycode, KeyCode> named = {
-        {SDLK_UP, UpArrow},         {SDLK_DOWN, DownArrow},    {SDLK_RIGHT, RightArrow}, {SDLK_LEFT, LeftArrow},
-        {SDLK_RSHIFT, RightShift},  {SDLK_LSHIFT, LeftShift},  {SDLK_RALT, RightAlt},    {SDLK_LALT, LeftAlt},
-        {SDLK_RCTRL, RightControl}, {SDLK_LCTRL, LeftControl}, {SDLK_KP_ENTER, Return}};
+        {SDLK_UP, UpArrow},        {SDLK_DOWN, DownArrow},    {SDLK_RIGHT, RightArrow},
+        {SDLK_LEFT, LeftArrow},    {SDLK_RSHIFT, RightShift}, {SDLK_LSHIFT, LeftShift},
+        {SDLK_RALT, RightAlt},     {SDLK_LALT, LeftAlt},      {SDLK_RCTRL, RightControl},
+        {SDLK_LCTRL, LeftControl}, {SDLK_KP_ENTER, Return}};
     if (const auto found = named.find(key); found != named.end()) return found->second;
     return key <= SDLK_DELETE && EnumOf<KeyCode>().Find(key) ? static_cast<KeyCode>(key) : None;
 }
@@ -68,8 +69,7 @@ void Window::Draw() {
 void Window::Handle(const SDL_Event& event) {
     const bool isPress = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN;
     switch (event.type) {
-        case SDL_QUIT:
-            return Application::RequestQuit();
+        case SDL_QUIT: return Application::RequestQuit();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
@@ -87,22 +87,23 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_RIGHT) Input::ReportKey(KeyCode::Mouse1, isPress);
             if (event.button.button == SDL_BUTTON_MIDDLE) Input::ReportKey(KeyCode::Mouse2, isPress);
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            if (shownCursor.lockMode != CursorLockMode::Locked) mouse = MouseToScreen(event.button.x, event.button.y);
+            if (shownCursor.lockMode != CursorLockMode::Locked)
+                mouse = MouseToScreen(event.button.x, event.button.y);
             mouseDown = isPress;
             return Input::ReportFinger(MouseFinger, mouse, mouseDown);
-        case SDL_MOUSEWHEEL:
-            return Input::ReportScroll(event.wheel.preciseY);
+        case SDL_MOUSEWHEEL: return Input::ReportScroll(event.wheel.preciseY);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             return Input::ReportFinger(MouseFinger + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF),
-                                       ToScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
+                                       ToScreen({event.tfinger.x, event.tfinger.y}),
+                                       event.type != SDL_FINGERUP);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None) Input::ReportKey(key, isPress);
+            if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None)
+                Input::ReportKey(key, isPress);
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -132,5 +133,6 @@ void Window::FollowCursor() {
     SDL_FreeCursor(old);
     SDL_ShowCursor(wanted.visible ? SDL_ENABLE : SDL_DISABLE);
     SDL_SetRelativeMouseMode(wanted.lockMode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowMouseGrab(window.Handle(), wanted.lockMode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowMouseGrab(window.Handle(),
+                           wanted.lockMode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
 }
