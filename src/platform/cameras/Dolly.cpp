@@ -1,7 +1,7 @@
 #include "platform/cameras/Dolly.h"
 
-#include "platform/cameras/Spline.h"
 #include "platform/content/Type.h"
+#include "platform/core/Spline.h"
 #include "platform/core/Time.h"
 
 void DollyPath::Describe(Type<DollyPath>& type) {

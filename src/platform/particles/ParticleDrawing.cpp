@@ -1,4 +1,5 @@
 #include "platform/particles/ParticleEffect.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ void ForEachShown(const ParticleEffect& effect, Visit visit) {
                     particle.startSize * Across(effect.sizeOverLife, spent, 1.0f) * scale,
                     particle.startColor * Across(effect.colorOverLife, spent, Color::White())});
     }
+}
+
+/// The velocity across the picture that looks like the particle's own, so that a streak lies along its path.
+Vec3 ApparentVelocity(const Shown& shown, const Camera& camera) {
+    const Vec3 forward = camera.Owner()->Forward();
+    const Vec3 sight = camera.orthographic ? forward : shown.position - camera.Owner()->Position();
+    const float depth = glm::dot(sight, forward);
+    return depth > 0 ? shown.velocity - sight * (glm::dot(shown.velocity, forward) / depth) : Vec3(0);
 }
 
 Billboard AsBillboard(const Shown& shown, const ParticleLook& look) {
@@ -72,7 +81,10 @@ void ParticleEffect::DrawInWorld(DrawList& list) {
         list.AddMesh(look.model->GetMesh(), instances, surface);
     } else {
         std::vector<Billboard> flats;
-        ForEachShown(*this, [&](const Shown& shown) { flats.push_back(AsBillboard(shown, look)); });
+        ForEachShown(*this, [&](Shown shown) {
+            if (look.facing == Facing::Velocity) shown.velocity = ApparentVelocity(shown, *list.camera);
+            flats.push_back(AsBillboard(shown, look));
+        });
         list.AddBillboards(flats, {look.shape, look.texture, look.blend});
     }
 }

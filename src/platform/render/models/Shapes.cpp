@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "platform/core/Spline.h"
+
 namespace Shapes {
 namespace {
 
@@ -279,14 +281,8 @@ Mesh Cord(std::span<const Vec3> points, float startWidth, float endWidth) {
 std::vector<Vec3> SmoothPath(std::span<const Vec3> through, int stepsBetween) {
     std::vector<Vec3> path;
     for (size_t i = 0; i + 1 < through.size(); ++i) {
-        const Vec3 from = through[i];
-        const Vec3 to = through[i + 1];
-        const Vec3 leaving = i > 0 ? (to - through[i - 1]) * 0.5f : to - from;
-        const Vec3 arriving = i + 2 < through.size() ? (through[i + 2] - from) * 0.5f : to - from;
         for (int step = 0; step < stepsBetween; ++step) {
-            const float t = Fraction(step, stepsBetween);
-            path.push_back(from + (to - from) * (t * t * (3 - 2 * t)) +
-                           (leaving * (1 - t) - arriving * t) * (t * (1 - t)));
+            path.push_back(PointOnSpline(through, static_cast<float>(i) + Fraction(step, stepsBetween)));
         }
     }
     if (!through.empty()) path.push_back(through.back());

@@ -1,4 +1,4 @@
-#include "platform/cameras/Spline.h"
+#include "platform/core/Spline.h"
 
 Vec3 PointOnSpline(std::span<const Vec3> points, float position) {
     const int last = static_cast<int>(points.size()) - 1;
