@@ -4,6 +4,7 @@
 #include "platform/audio/Register.h"
 #include "platform/cameras/Register.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/interface/Interface.h"
 #include "platform/navigation/Register.h"
 #include "platform/particles/ParticleEffect.h"
 #include "platform/physics/Register.h"
@@ -22,4 +23,5 @@ void RegisterPlatform(TypeRegistry& types) {
     types.Add<ParticleEffect>("ParticleEffect");
     RegisterCameras(types);
     RegisterTimeline(types);
+    RegisterInterface(types);
 }

@@ -4,6 +4,7 @@
 #include "scripting/audio/AudioManager.h"
 #include "scripting/core/DatabaseGeneral.h"
 #include "scripting/core/Hooks.h"
+#include "scripting/interface/Register.h"
 #include "scripting/lists/IActionNearest.h"
 #include "scripting/lists/IActionVariablesAssign.h"
 #include "scripting/localization/LocalizationManager.h"
@@ -111,6 +112,7 @@ void RegisterManagers(TypeRegistry& types) {
 
 void RegisterScripting(TypeRegistry& types) {
     RegisterLists(types);
+    RegisterScriptedInterface(types);
     RegisterSaves(types);
     RegisterVariables(types);
     RegisterLocalization(types);

@@ -1,6 +1,8 @@
 #include "platform/content/Content.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/WallClock.h"
+#include "platform/input/Screen.h"
+#include "platform/interface/Interface.h"
 #include "platform/particles/ParticleEffect.h"
 #include "platform/render/Picture.h"
 #include "platform/storage/Preferences.h"
@@ -134,6 +136,15 @@ Node Where(Driver&, const Words& words) {
         .Add("active", Show(object->IsActive()));
 }
 
+Node Buttons(Driver&, const Words&) {
+    Node buttons = Node::List();
+    for (const auto& [object, point] : Interface::ReachableControls()) {
+        buttons.items.push_back(
+            Node::Map().Add("path", Node::Text(object->Path())).Add("screen", Show(point / Screen::Size())));
+    }
+    return buttons;
+}
+
 Node TakeLog(Driver&, const Words&) {
     constexpr const char* Levels[] = {"info", "warning", "error"};
     Node entries = Node::List();
@@ -207,6 +218,8 @@ const std::vector<Command>& Commands() {
         {"get", 2, 2, Get},
         {"call", 2, 3, Call},
         {"var", 1, 2, GlobalVariable},
+        {"texts", 0, 0, [](Driver&, W) { return Show(Interface::VisibleTexts()); }},
+        {"buttons", 0, 0, Buttons},
         {"log", 0, 0, TakeLog},
         {"stats", 0, 0, Stats},
         {"types", 0, 0, Types},

@@ -5,6 +5,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/interface/Interface.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Culture.h"
 
@@ -72,6 +73,7 @@ void Driver::Tap(std::string_view path) {
 }
 
 std::optional<Vec2> Driver::OnScreen(Ref<SceneObject> object) {
+    if (const auto point = Interface::ScreenPointOf(object)) return *point / Screen::Size();
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::ranges::stable_partition(cameras, [](Ref<Camera> camera) { return camera == Camera::Main(); });
     for (const Ref<Camera> camera : cameras) {

@@ -62,7 +62,7 @@ SceneObject& Builder::MakeObject(const Node& node, Ref<SceneObject> parent, Ref<
 
 void Builder::Apply(const Node& node, SceneObject& object) {
     node.ExpectKeys("an object", {"name", "id", "active", "position", "rotation", "scale", "tag", "layer",
-                                  "components", "children", "template", "with"});
+                                  "rect", "components", "children", "template", "with"});
     if (const Node* path = node.Find("template")) {
         const Node& file = expanded.emplace_back(expander.ExpandUse(*path, node.Find("with")));
         if (!file.Find("object")) path->Fail("\"{}\" is not a template", path->text);
@@ -86,6 +86,11 @@ void Builder::ApplyKey(const std::string& key, const Node& value, SceneObject& o
     if (key == "layer") {
         object.layer = static_cast<int>(Read<Layer>(value));
         if (object.layer < 0 || object.layer > 31) value.FailExpecting("a layer from 0 to 31");
+    }
+    if (key == "rect") {
+        const TypeInfo& type = Application::Types().Require(value.InPlace("RectTransform"));
+        const Ref<Object> inherited = object.Get(type);
+        toFill.push_back({inherited ? inherited : Make(type, value, &object), &value});
     }
     if (key == "children") {
         for (const Node& child : value.AsList()) MakeObject(child, &object, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/interface/Interface.h"
 #include "platform/particles/ParticleEffect.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/renderers/Renderer.h"
@@ -83,6 +84,7 @@ void Application::RunFrame() {
     const int physicsSteps = Time::BeginFrame();
     Input::BeginFrame();
     Physics::NotifyMouse();
+    Interface::HandleInput();
     MainThread::RunPosted();
     Lifecycle::StartPending();
     for (int step = 0; step < physicsSteps; ++step) RunPhysicsStep();
@@ -94,6 +96,7 @@ void Application::RunFrame() {
     ParticleEffect::AdvanceAll();
     Lifecycle::Run(FrameHook::AfterFrame);
     CameraBrain::AdvanceAll();
+    Interface::UpdateLayout();
     Renderer::SendVisibilityNotices();
     Routines::ResumeAtEndOfFrame();
     Lifecycle::DestroyPending();

@@ -20,6 +20,7 @@ struct State {
     Vec2 mouse;
     Vec2 mouseDelta;
     float scroll = 0;
+    std::string typed;
     std::set<KeyCode> held;
     std::set<KeyCode> changed;
 };
@@ -34,6 +35,7 @@ bool ApplyKey(KeyCode key, bool down) {
     if (!state->changed.insert(key).second) return false;
     if (down) {
         state->held.insert(key);
+        if (key == KeyCode::Backspace) state->typed += '\b';
     } else {
         state->held.erase(key);
     }
@@ -96,6 +98,10 @@ bool WentUp(KeyCode key) {
     return state->changed.contains(key) && !IsHeld(key);
 }
 
+const std::string& TypedText() {
+    return state->typed;
+}
+
 float GetAxis(std::string_view name) {
     using enum KeyCode;
     if (name == "Horizontal") return KeyAxis({LeftArrow, A}, {RightArrow, D});
@@ -112,6 +118,13 @@ void ReportFinger(int fingerId, Vec2 position, bool down) {
 
 void ReportKey(KeyCode key, bool down) {
     state->reports.emplace_back([=] { return ApplyKey(key, down); });
+}
+
+void ReportText(std::string typed) {
+    state->reports.emplace_back([typed = std::move(typed)] {
+        state->typed += typed;
+        return true;
+    });
 }
 
 void ReportScroll(float notches) {
@@ -131,6 +144,7 @@ void BeginFrame() {
     state->changed.clear();
     state->mouseDelta = {};
     state->scroll = 0;
+    state->typed.clear();
     while (!state->reports.empty() && state->reports.front()()) state->reports.pop_front();
 }
 

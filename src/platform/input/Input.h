@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ Vec2 MousePosition();
 bool IsHeld(KeyCode key);
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// What was typed in this frame, as UTF-8 with '\b' for each backspace.
+const std::string& TypedText();
 
 /// "Horizontal" and "Vertical" (arrows or WASD, -1 to 1), "Mouse X", "Mouse Y" or "Mouse ScrollWheel".
 /// Raises an error for any other name.
@@ -37,6 +40,7 @@ float GetAxis(std::string_view name);
 /// The finger is at `position`, down or lifted. A lifted finger that moves is the mouse hovering.
 void ReportFinger(int fingerId, Vec2 position, bool down);
 void ReportKey(KeyCode key, bool down);
+void ReportText(std::string typed);
 void ReportScroll(float notches);
 /// Lifts every finger and key, as when the focus is lost.
 void ReleaseAll();

@@ -11,6 +11,18 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    /// What several groups, one inside the other, come to.
+    struct Effect {
+        /// With the object's own group added, if it has one.
+        Effect Under(const SceneObject& object) const;
+
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    /// Of the groups at and above an object.
+    static Effect EffectOn(Ref<SceneObject> object);
+
     /// Shown and usable, or neither.
     void SetShown(bool shown) {
         alpha = shown ? 1 : 0;

@@ -26,7 +26,7 @@ struct Control {
 /// Every control that a tap would reach now.
 std::vector<Control> ReachableControls();
 
-/// The middle of an interface object on the screen; nothing for any other object.
+/// Where a tap reaches an interface object, or else its middle; nothing for any other object.
 std::optional<Vec2> ScreenPointOf(Ref<SceneObject> object);
 
 }  // namespace Interface

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/physics/CapsuleMover.h"
+#include "platform/physics/PhysicsRaycaster.h"
 #include "platform/physics/RigidBody.h"
 
 void RegisterPhysics(TypeRegistry& types) {
@@ -13,4 +14,5 @@ void RegisterPhysics(TypeRegistry& types) {
     types.Add<CapsuleMover, CapsuleCollider>("CapsuleMover");
     types.Add<RigidBody>("RigidBody");
     types.Add<Joint>("Joint");
+    types.Add<PhysicsRaycaster>("PhysicsRaycaster");
 }

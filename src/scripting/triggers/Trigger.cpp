@@ -2,6 +2,7 @@
 
 #include "platform/content/Copy.h"
 #include "scripting/core/Hooks.h"
+#include "scripting/interface/EventSystemManager.h"
 
 namespace Tessarin::Core {
 
@@ -69,6 +70,7 @@ void Trigger::WhenLoaded() {
 }
 
 void Trigger::WhenCreated() {
+    EventSystemManager::Wakeup();
     for (const int key : {static_cast<int>(Platforms::Mobile), ALL_PLATFORMS_KEY}) {
         if (const Ref<Igniter> igniter = igniters.TryGetValue(key).value_or(nullptr))
             return igniter->SetEnabled(true);

@@ -29,4 +29,5 @@ public:
     Ref<SceneObject> selected;
 
     void WhenEnabled() override;
+    void WhenDisabled() override;
 };

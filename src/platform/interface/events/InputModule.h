@@ -28,4 +28,6 @@ private:
     void Release(Pointer& pointer, bool cancelled);
 
     std::map<int, Pointer> pointers;
+    /// The finger that last stood for the mouse.
+    std::optional<int> mouseFinger;
 };

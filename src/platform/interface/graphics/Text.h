@@ -43,8 +43,8 @@ public:
 
 private:
     struct Cache;
-    Cache& Cached();
-    const TextBlock& Block();
+    /// Broken into lines as whoever used it last needed.
+    TextBlock& Block();
 
     std::shared_ptr<Cache> cache;
 };

@@ -25,6 +25,9 @@ class LayoutElement final : public Widget {
 public:
     static void Describe(Type<LayoutElement>& type);
 
+    /// `wish` as the object's element changes it, if it has one, and with no value below 0.
+    static LayoutWish Overruled(const SceneObject& object, int axis, LayoutWish wish);
+
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

@@ -15,10 +15,13 @@ public:
     bool fitWidth = false;
     bool fitHeight = false;
 
+    bool Fits(int axis) const { return axis == 0 ? fitWidth : fitHeight; }
     void Arrange(int axis) final;
 
 protected:
     std::vector<RectTransform*> Items() const;
+    /// Inside the padding.
+    float Room(int axis) const;
     /// Where a run of `length` starts, counted in reading order: from the left, or from the top.
     float AlignedStart(int axis, float length) const;
     void PlaceItem(RectTransform& item, int axis, float start, float length) const;
@@ -29,6 +32,8 @@ private:
 
 /// A row or a column. A child keeps its own size, unless its `LayoutElement` gives one or the group controls
 /// it.
+/// A stretched child fills the line across; along it, it takes what its text or group needs, or else what is
+/// left.
 class LineLayout : public LayoutGroup {
 public:
     static void Describe(Type<LineLayout>& type);
@@ -48,6 +53,8 @@ protected:
 
 private:
     LayoutWish WishOf(RectTransform& item, int axis) const;
+    std::vector<LayoutWish> WishesOf(const std::vector<RectTransform*>& items, int axis) const;
+    LayoutWish Combined(const std::vector<LayoutWish>& wishes, int axis) const;
     void ArrangeItems(int axis) override;
 
     int mainAxis;

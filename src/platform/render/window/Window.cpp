@@ -98,6 +98,7 @@ void Window::Handle(const SDL_Event& event) {
             return Input::ReportFinger(MouseFinger + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF),
                                        ToScreen({event.tfinger.x, event.tfinger.y}),
                                        event.type != SDL_FINGERUP);
+        case SDL_TEXTINPUT: return Input::ReportText(event.text.text);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const KeyCode key = KeyOf(event.key.keysym.sym); key != KeyCode::None)
