@@ -69,9 +69,10 @@ void Tween::Run::Step(Object& object, double delta) {
     const float t = over ? 1 : static_cast<float>(done - static_cast<double>(pass));
     Show(object, yoyo && pass % 2 == 1 ? 1 - t : t);
 
+    const double reached = elapsed;
     if (extras) extras->onUpdate();
     // A callback may have killed or rewound it.
-    if (!over || killed || elapsed < delay - Slack || paused) return;
+    if (!over || killed || elapsed != reached) return;
     completed = true;
     killed = !kept;
     if (extras) extras->onComplete();
