@@ -15,8 +15,9 @@ void PositionTweens(benchmark::State& state) {
 BENCHMARK(PositionTweens)->Name("Tweens")->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 void WalkingFigures(benchmark::State& state) {
-    Stage stage(fmt::format("[{{repeat: {{count: {}}}, template: templates/figures/Figure, with: {{clip: Walk}}}}]",
-                            state.range(0)));
+    Stage stage(
+        fmt::format("[{{repeat: {{count: {}}}, template: templates/figures/Figure, with: {{clip: Walk}}}}]",
+                    state.range(0)));
     for (auto _ : state) stage->Frames();
 }
 BENCHMARK(WalkingFigures)->Arg(25)->Unit(benchmark::kMicrosecond);

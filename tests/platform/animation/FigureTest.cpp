@@ -15,7 +15,9 @@ struct Puppeteer final : Component, IkListener {
 class Figures : public GameTest {
 protected:
     void SetUp() override {
-        Start("[{template: templates/figures/Figure, position: [5, 0, 0], rotation: [0, 90, 0], with: {clip: Hold}}]");
+        Start(
+            "[{template: templates/figures/Figure, position: [5, 0, 0], rotation: [0, 90, 0], with: {clip: "
+            "Hold}}]");
         figure = Find("Figure");
         animator = figure->Get<Animator>();
     }
@@ -81,7 +83,7 @@ TEST_F(Figures, EveryHairHatAndExtraFitsTogether) {
       - {name: Dandy, template: templates/figures/Figure, with: {rightHand: [{name: Cane}], clip: Aim,
          extras: [beard, moustache, glasses, shades, mask, headset, badge, tie, belt, stripes, skirt]}})");
     Frames();
-    EXPECT_GT(Find("Cane")->Forward().z, 0.85f);
+    EXPECT_GT(Find("Cane")->Forward().z, 0.95f);
     EXPECT_GT(Find("Cane")->Up().y, 0.95f);
 }
 

@@ -55,6 +55,7 @@ private:
         reader.ReadKey(part.color, entry, "color");
         reader.ReadKey(part.colorTop, entry, "colorTop");
         reader.ReadKey(part.glow, entry, "glow");
+        reader.ReadKey(part.detail, entry, "detail");
         reader.ReadKey(part.bone, entry, "bone");
         if (const Node* slot = entry.Find("slot")) part.slot = static_cast<int>(slot->AsInteger(0, MaxSlot));
 
@@ -73,7 +74,7 @@ private:
         const Node& value = entry.Require(kind);
         if (kind == "parts" || kind == "Model") return ReadList(value, part);
         if (const Node* taper = entry.Find("taper")) part.taper = Spread<Vec2>(*taper);
-        part.build = ShapeOf(kind, value, entry);
+        part.build = ShapeOf(kind, value, entry, part.detail);
         if (kind == "sphere") {
             const Mat4 stretch = glm::scale(Mat4(1), Spread<Vec3>(value));
             part.placement *= stretch;
@@ -82,7 +83,7 @@ private:
         parts.push_back(std::move(part));
     }
 
-    std::function<Mesh()> ShapeOf(std::string_view kind, const Node& value, const Node& entry) {
+    std::function<Mesh()> ShapeOf(std::string_view kind, const Node& value, const Node& entry, float detail) {
         const auto number = [&](std::string_view key, float fallback) {
             reader.ReadKey(fallback, entry, key);
             return std::max(fallback, 0.0f);
@@ -90,7 +91,6 @@ private:
         const auto rounding = [&](float thinnest) {
             return number("round", std::min(thinnest * 0.15f, 0.06f));
         };
-        const float detail = number("detail", 1);
         const float thickness = number("thickness", 0.1f);
 
         if (kind == "sphere") return [=] { return Shapes::Sphere(1, detail); };

@@ -15,6 +15,8 @@ struct Part {
     /// The colour at the shape's top, if it differs.
     std::optional<Color> colorTop;
     float glow = 0;
+    /// How finely it is divided, against the usual.
+    float detail = 1;
     /// How wide the top is against the bottom, along x and z.
     Vec2 taper{1, 1};
     int slot = 0;
