@@ -6,6 +6,8 @@ class TypeRegistry;
 namespace Tessarin::Core {
 
 void RegisterAudioActions(TypeRegistry& types);
+void RegisterCoverActions(TypeRegistry& types);
+void RegisterMessageActions(TypeRegistry& types);
 void RegisterLanguageActions(TypeRegistry& types);
 void RegisterWaitActions(TypeRegistry& types);
 void RegisterContactIgniters(TypeRegistry& types);

@@ -5,6 +5,8 @@
 void RegisterActions(TypeRegistry& types) {
     using namespace Tessarin::Core;
     RegisterAudioActions(types);
+    RegisterCoverActions(types);
+    RegisterMessageActions(types);
     RegisterLanguageActions(types);
     RegisterWaitActions(types);
     RegisterContactIgniters(types);

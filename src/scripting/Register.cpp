@@ -8,6 +8,10 @@
 #include "scripting/lists/IActionNearest.h"
 #include "scripting/lists/IActionVariablesAssign.h"
 #include "scripting/localization/LocalizationManager.h"
+#include "scripting/localization/TextLocalized.h"
+#include "scripting/messages/SimpleMessageManager.h"
+#include "scripting/transitions/TransitionAsync.h"
+#include "scripting/transitions/TransitionsManager.h"
 #include "scripting/saves/DataProviderDefault.h"
 #include "scripting/saves/Remember.h"
 #include "scripting/saves/SaveLoadManager.h"
@@ -93,6 +97,15 @@ void RegisterLocalization(TypeRegistry& types) {
     types.Add<LocString>("LocString");
     types.Add<DatabaseLocalization>("DatabaseLocalization");
     types.Add<LocalizationManager>("LocalizationManager");
+    types.Add<TextLocalized>("TextLocalized");
+    types.Add<StyledTextLocalized, TextLocalized>("StyledTextLocalized");
+}
+
+void RegisterTransitions(TypeRegistry& types) {
+    using namespace Transitions;
+    types.Add<TransitionsManager>("TransitionsManager");
+    types.Add<TransitionAsyncBase>("TransitionAsyncBase");
+    types.Add<TransitionAsyncLoading, TransitionAsyncBase>("TransitionAsyncLoading");
 }
 
 void RegisterManagers(TypeRegistry& types) {
@@ -103,6 +116,7 @@ void RegisterManagers(TypeRegistry& types) {
     types.Add<HookCamera>("HookCamera");
     types.Add<EventDispatchManager>("EventDispatchManager");
     types.Add<AudioManager>("AudioManager");
+    types.Add<Messages::SimpleMessageManager>("SimpleMessageManager");
     types.Add<TimeManager>("TimeManager");
     types.Add<PoolManager>("PoolManager");
     types.Add<PoolObject>("PoolObject");
@@ -116,5 +130,6 @@ void RegisterScripting(TypeRegistry& types) {
     RegisterSaves(types);
     RegisterVariables(types);
     RegisterLocalization(types);
+    RegisterTransitions(types);
     RegisterManagers(types);
 }

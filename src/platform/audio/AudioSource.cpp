@@ -61,7 +61,7 @@ void AudioSource::AdvanceAll() {
 AudioDevice::Voice AudioSource::Heard() const {
     const float gain = Clamp01(volume) * (mixerGroup ? mixerGroup->Gain() : 1) * AudioListener::Volume();
     AudioDevice::Voice voice{playId, clip, Elapsed(), loop, Speed(pitch), gain};
-    const Camera* camera = nullptr;
+    const Ref<Camera> camera = spatialBlend > 0 ? Camera::Main() : nullptr;
     if (!camera) return voice;
 
     const Vec3 offset = Owner()->Position() - camera->Owner()->Position();

@@ -121,7 +121,7 @@ TEST_F(Hearing, APauseSilencesAndKeepsThePlace) {
     }
 }
 
-TEST_F(Hearing, DISABLED_ASoundComesFromItsSideAndIsFainterFromAfar) {
+TEST_F(Hearing, ASoundComesFromItsSideAndIsFainterFromAfar) {
     Start("[{name: Eye, rotation: [0, 180, 0], components: [Camera]}]");
     Do("ActionPlaySound3D: {audioClip: tone, spatialBlend: 1, position: [5, 0, 0]}");
     const Vec2 near = Listen();

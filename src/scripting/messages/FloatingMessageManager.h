@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/SceneObject.h"
+
+/// Short texts that float by an object and face the camera.
+namespace Tessarin::Messages::FloatingMessageManager {
+
+inline constexpr const char* CANVAS_ASSET_PATH = "Tessarin/Messages/FloatingMessage";
+/// How long a message takes to close.
+inline constexpr float TRANSITION_TIME = 0.3f;
+
+/// The message is a child of `target`, and is gone after `duration` seconds whatever the time scale.
+void Show(const std::string& message, Color color, Ref<SceneObject> target, Vec3 offset, float duration);
+
+}  // namespace Tessarin::Messages::FloatingMessageManager
