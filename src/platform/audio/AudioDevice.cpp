@@ -2,6 +2,9 @@
 
 #include <deque>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -113,10 +116,23 @@ private:
 
 PerRun<Output> output;
 
+/// Null if there is none. Drivers that find no card fill standard error with their search, so that is shut
+/// meanwhile.
+ALCdevice* OpenDefaultDevice() {
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (kept >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 void Open() {
-    if (!output->Open(alcOpenDevice(nullptr), nullptr))
+    if (!output->Open(OpenDefaultDevice(), nullptr))
         Log::Warning("There is no sound device: the game runs silent");
 }
 
