@@ -8,7 +8,7 @@
 #include "scripting/core/DatabaseGeneral.h"
 #include "scripting/core/Hooks.h"
 #include "scripting/lists/RoutineHost.h"
-#include "scripting/services/EventSystemManager.h"
+#include "scripting/interface/EventSystemManager.h"
 
 namespace Tessarin::Messages::FloatingMessageManager {
 namespace {
@@ -40,7 +40,7 @@ Routine ShowRoutine(std::string message, Color color, Ref<SceneObject> instance,
 }  // namespace
 
 void Show(const std::string& message, Color color, Ref<SceneObject> target, Vec3 offset, float duration) {
-    EventSystemManager::Instance()->Wakeup();
+    EventSystemManager::Wakeup();
     const Ref<SceneObject> chosen = DatabaseGeneral::Load()->templateFloatingMessage;
     const Ref<SceneObject> instance = CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), target);
     instance->SetLocalPosition(offset);

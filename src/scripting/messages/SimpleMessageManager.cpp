@@ -3,7 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/interface/graphics/Text.h"
 #include "scripting/core/DatabaseGeneral.h"
-#include "scripting/services/EventSystemManager.h"
+#include "scripting/interface/EventSystemManager.h"
 
 namespace Tessarin::Messages {
 namespace {
@@ -17,7 +17,7 @@ void SimpleMessageManager::Describe(Type<SimpleMessageManager>& type) {
 }
 
 void SimpleMessageManager::OnCreate() {
-    EventSystemManager::Instance()->Wakeup();
+    EventSystemManager::Wakeup();
     const Ref<SceneObject> chosen = DatabaseGeneral::Load()->templateSimpleMessage;
     const Ref<SceneObject> box = CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), Owner());
     messageAnimator = box->GetInChildren<Animator>();
