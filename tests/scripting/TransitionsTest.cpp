@@ -21,7 +21,7 @@ protected:
 
     /// Its callback says which scene is active.
     static Ref<SceneObject> Load(const std::string& cover, const std::string& scene, float duration = 0.5f) {
-        return TransitionsManager::Instance()->StartTransition(Cover(cover), scene, LoadMode::Single, duration, Callback<>::Unowned([] { Log::Info("in {}", Scenes::Active()->name); }));
+        return TransitionsManager::Instance()->StartTransition(Cover(cover), scene, LoadMode::Single, duration, Callback<>::Unowned([] { Log::Info("in {}", Scenes::Active()->Name()); }));
     }
 
     static Ref<SceneObject> Cover(const std::string& name) { return Resources::Load<SceneObject>("Tessarin/Transitions/" + name); }
