@@ -54,7 +54,8 @@ TEST_F(LocStrings, FallBackToTheMainLanguageWithAWarning) {
     EXPECT_EQ(Fire(2), "Fire");
     manager->ChangeLanguage(LanguageId::German);
     EXPECT_EQ(Fire(), "Fire");
-    EXPECT_THAT(Problems(), ElementsAre("Language Thai not available", "Can't find localization key 2", "Can't find localization language German for key 1"));
+    EXPECT_THAT(Problems(), ElementsAre("Language Thai not available", "Can't find localization key 2",
+                                        "Can't find localization language German for key 1"));
 }
 
 TEST_F(LocStrings, TextsFollowTheLanguage) {

@@ -25,7 +25,9 @@ TEST_F(OnScreenMessages, TheBoxStaysOpenBetweenTwoInARow) {
 }
 
 TEST_F(OnScreenMessages, StoppingOneEndsItsVoiceAndNotItsNextRun) {
-    Start("[{name: a, components: [Actions: [ActionSimpleMessageShow: {message: Hi, audioClip: sounds/menu}]]}]");
+    Start(
+        "[{name: a, components: [Actions: [ActionSimpleMessageShow: {message: Hi, audioClip: "
+        "sounds/menu}]]}]");
     Ask("call a Actions.Execute");
     Wait(0.5);
     EXPECT_TRUE(Get<AudioSource>("voice_1")->IsPlaying());
@@ -43,10 +45,11 @@ TEST_F(OnScreenMessages, AFloatingOneFacesTheCameraAndGoesInRealTime) {
     Start(R"(
   - {name: Eye, position: [10, 2, 0], components: [Camera]}
   - name: a
+    id: speaker
     components:
       - Actions:
           - ActionFloatingMessage: {message: Nobody}
-          - ActionFloatingMessage: {message: Help, target: Invoker})");
+          - ActionFloatingMessage: {message: Help, target: $speaker})");
     Time::SetScale(0);
     Ask("call a Actions.Execute");
     Wait(1.6);

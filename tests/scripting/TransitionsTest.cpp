@@ -21,10 +21,14 @@ protected:
 
     /// Its callback says which scene is active.
     static Ref<SceneObject> Load(const std::string& cover, const std::string& scene, float duration = 0.5f) {
-        return TransitionsManager::Instance()->StartTransition(Cover(cover), scene, LoadMode::Single, duration, Callback<>::Unowned([] { Log::Info("in {}", Scenes::Active()->Name()); }));
+        return TransitionsManager::Instance()->StartTransition(
+            Cover(cover), scene, LoadMode::Single, duration,
+            Callback<>::Unowned([] { Log::Info("in {}", Scenes::Active()->Name()); }));
     }
 
-    static Ref<SceneObject> Cover(const std::string& name) { return Resources::Load<SceneObject>("Tessarin/Transitions/" + name); }
+    static Ref<SceneObject> Cover(const std::string& name) {
+        return Resources::Load<SceneObject>("Tessarin/Transitions/" + name);
+    }
     static size_t CoverCount() { return TransitionsManager::Instance()->container->Children().size(); }
 };
 
@@ -80,7 +84,8 @@ TEST_F(Covers, TheBarFollowsTheLoad) {
 }
 
 TEST_F(Covers, TakeTheirLooksFromTheAction) {
-    StartWith(R"(ActionLoadSceneShape: {scene: Next, fillMethod: Radial360, fillOrigin: 2, color: "#FF0000"})");
+    StartWith(
+        R"(ActionLoadSceneShape: {scene: Next, fillMethod: Radial360, fillOrigin: 2, color: "#FF0000"})");
     EXPECT_EQ(Ask("get a IActionsList.isExecuting"), "false");
     Wait(0.5);
     const auto image = Get<Image>("ColorShape");
@@ -92,7 +97,8 @@ TEST_F(Covers, TakeTheirLooksFromTheAction) {
 
 TEST_F(Covers, ACutComesATenthOfASecondAfterTheCoverHasClosed) {
     Start();
-    TransitionsManager::Instance()->StartTransition(Cover("ColorFade"), Callback<>::Unowned([] { Log::Info("{}", Time::Frame()); }), 0.5f);
+    TransitionsManager::Instance()->StartTransition(
+        Cover("ColorFade"), Callback<>::Unowned([] { Log::Info("{}", Time::Frame()); }), 0.5f);
     Wait(1.2);
     EXPECT_EQ(Said(), "36");
     EXPECT_EQ(CoverCount(), 0u);

@@ -29,7 +29,8 @@ protected:
     MessageAction() = default;
 
     Routine SpeakAndHold() {
-        if (audioClip) AudioManager::Instance()->PlayVoice(audioClip, 0, 1, DatabaseGeneral::Load()->voiceAudioMixer);
+        if (audioClip)
+            AudioManager::Instance()->PlayVoice(audioClip, 0, 1, DatabaseGeneral::Load()->voiceAudioMixer);
         forceStop = false;
         co_yield WaitPast{Time::ExactNow() + time, &forceStop};
         if (audioClip) AudioManager::Instance()->StopVoice(audioClip, 0);

@@ -27,7 +27,9 @@ protected:
     /// Gives the cover's first image, if it has one.
     Ref<Image> Start(const char* resource) const {
         const auto cover = Resources::Load<SceneObject>(resource);
-        return TransitionsManager::Instance()->StartTransition(cover, scene, mode, duration)->GetInChildren<Image>();
+        return TransitionsManager::Instance()
+            ->StartTransition(cover, scene, mode, duration)
+            ->GetInChildren<Image>();
     }
 };
 
@@ -37,7 +39,9 @@ public:
 
     ColorProperty color{Color::Black()};
 
-    static void Describe(Type<ActionLoadSceneFade>& type) { type.Field("color", &ActionLoadSceneFade::color); }
+    static void Describe(Type<ActionLoadSceneFade>& type) {
+        type.Field("color", &ActionLoadSceneFade::color);
+    }
 
     void Run(Ref<SceneObject> target) override {
         if (const Ref<Image> image = Start(RESOURCE_TRANSITION)) image->color = color.GetValue(target);

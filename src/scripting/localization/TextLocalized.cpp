@@ -7,7 +7,8 @@ namespace Tessarin::Localization {
 
 void TextLocalized::Describe(Type<TextLocalized>& type) {
     type.Field("locString", &TextLocalized::locString);
-    type.Operation("ChangeKey", &TextLocalized::ChangeKey).Operation("UpdateText", &TextLocalized::UpdateText);
+    type.Operation("ChangeKey", &TextLocalized::ChangeKey)
+        .Operation("UpdateText", &TextLocalized::UpdateText);
 }
 
 void TextLocalized::ChangeKey(const std::string& textKey) {

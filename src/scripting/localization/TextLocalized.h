@@ -5,7 +5,8 @@
 
 namespace Tessarin::Localization {
 
-/// Keeps the `Text` of its object showing a `LocString` in the current language. It adds one if there is none.
+/// Keeps the `Text` of its object showing a `LocString` in the current language. It adds one if there is
+/// none.
 class TextLocalized : public Component {
 public:
     static void Describe(Type<TextLocalized>& type);

@@ -7,8 +7,8 @@
 #include "platform/render/Camera.h"
 #include "scripting/core/DatabaseGeneral.h"
 #include "scripting/core/Hooks.h"
-#include "scripting/lists/RoutineHost.h"
 #include "scripting/interface/EventSystemManager.h"
+#include "scripting/lists/RoutineHost.h"
 
 namespace Tessarin::Messages::FloatingMessageManager {
 namespace {
@@ -42,7 +42,8 @@ Routine ShowRoutine(std::string message, Color color, Ref<SceneObject> instance,
 void Show(const std::string& message, Color color, Ref<SceneObject> target, Vec3 offset, float duration) {
     EventSystemManager::Wakeup();
     const Ref<SceneObject> chosen = DatabaseGeneral::Load()->templateFloatingMessage;
-    const Ref<SceneObject> instance = CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), target);
+    const Ref<SceneObject> instance =
+        CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), target);
     instance->SetLocalPosition(offset);
     RoutineHost::Start(ShowRoutine(message, color, instance, duration));
 }

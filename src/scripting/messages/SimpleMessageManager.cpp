@@ -13,13 +13,15 @@ PerRun<bool> MESSAGE_STATE_OPEN;
 }  // namespace
 
 void SimpleMessageManager::Describe(Type<SimpleMessageManager>& type) {
-    type.Operation("ShowText", &SimpleMessageManager::ShowText).Operation("HideText", &SimpleMessageManager::HideText);
+    type.Operation("ShowText", &SimpleMessageManager::ShowText)
+        .Operation("HideText", &SimpleMessageManager::HideText);
 }
 
 void SimpleMessageManager::OnCreate() {
     EventSystemManager::Wakeup();
     const Ref<SceneObject> chosen = DatabaseGeneral::Load()->templateSimpleMessage;
-    const Ref<SceneObject> box = CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), Owner());
+    const Ref<SceneObject> box =
+        CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), Owner());
     messageAnimator = box->GetInChildren<Animator>();
     text = box->GetInChildren<Text>();
 }

@@ -24,13 +24,15 @@ void TransitionsManager::OnCreate() {
     container = CopyOf(Resources::Load<SceneObject>(CANVAS_ASSET_PATH), Owner())->Child(0);
 }
 
-Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_, const std::string& scene, LoadMode mode, float duration, Callback<> completed) {
+Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_, const std::string& scene,
+                                                     LoadMode mode, float duration, Callback<> completed) {
     const Ref<SceneObject> cover = ReplaceCover(template_);
     StartRoutine(LoadScene(cover, scene, mode, duration, std::move(completed)));
     return cover;
 }
 
-Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_, Callback<> cut, float duration) {
+Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_, Callback<> cut,
+                                                     float duration) {
     const Ref<SceneObject> cover = ReplaceCover(template_);
     StartRoutine(Cut(cover, duration, std::move(cut)));
     return cover;
@@ -51,7 +53,8 @@ Ref<SceneObject> TransitionsManager::ReplaceCover(Ref<SceneObject> template_) {
     return CopyOf(template_, container);
 }
 
-Routine TransitionsManager::LoadScene(Ref<SceneObject> cover, std::string scene, LoadMode mode, float duration, Callback<> completed) {
+Routine TransitionsManager::LoadScene(Ref<SceneObject> cover, std::string scene, LoadMode mode,
+                                      float duration, Callback<> completed) {
     Animate(cover, ANIMATOR_TRIGGER_SHOW, duration);
     co_yield WaitSeconds{duration};
 
