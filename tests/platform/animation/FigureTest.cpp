@@ -59,6 +59,28 @@ TEST_F(Figures, TheHeadTurnsByItsWeightButNoFurtherThanANeckAllows) {
     }
 }
 
+TEST_F(Figures, TheBaseControllerFollowsACharacterAndTakesMoreStates) {
+    Start(R"([{template: templates/figures/Figure, with: {controller: {include: animations/figure/Base,
+              with: {triggers: [onHit], anyState: [{to: Dizzy, when: [onHit]}]}}}}])");
+    animator = Get<Animator>("Figure");
+    const auto clipAfter = [&](double seconds) {
+        Wait(seconds);
+        return animator->CurrentState().clip->AssetName();
+    };
+    animator->SetFloat("Movement", 0.5f);
+    EXPECT_EQ(clipAfter(0.1), "Walk");
+    animator->SetFloat("Movement", 1);
+    animator->SetTrigger("Jump");
+    animator->SetFloat("IsGrounded", 0);
+    EXPECT_EQ(clipAfter(1), "Fall");
+    animator->SetFloat("IsGrounded", 1);
+    EXPECT_EQ(clipAfter(0.5), "Run");
+    Ask("call Figure Animator.CrossFade Cheer");
+    EXPECT_EQ(clipAfter(0.1), "Cheer");
+    animator->SetTrigger("onHit");
+    EXPECT_EQ(clipAfter(0.1), "Dizzy");
+}
+
 TEST_F(Figures, EveryClipFindsItsBonesAndKeepsTheFeetAboveTheFloor) {
     for (const std::string& path : Content::PathsOf(TypeOf<AnimationClip>(), "animations/figure")) {
         const auto clip = Content::Load<AnimationClip>(path);

@@ -1,4 +1,5 @@
 #include "platform/core/Time.h"
+#include "platform/render/Material.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "scripting/core/Easing.h"
@@ -117,6 +118,15 @@ TEST_F(Tweening, PunchesShakesAndWholeTurnsEndWhereTheyBegan) {
     EXPECT_EQ(box->LocalScale(), Vec3(1));
     EXPECT_EQ(box->Position(), Vec3(0));
     EXPECT_NEAR(box->Forward().z, 1, 1e-4);
+}
+
+TEST_F(Tweening, ChangesAMaterialsProperties) {
+    const auto material = DataAsset::Make<Material>();
+    Tweens::MaterialFloat(material, "_Dissolve", 1, 1);
+    Tweens::MaterialColor(material, Color::Black(), 1);
+    Wait(0.5);
+    EXPECT_NEAR(material->GetFloat("_Dissolve"), 0.75, 1e-4);
+    EXPECT_NEAR(material->MainColor().g, 0.25, 1e-4);
 }
 
 TEST_F(Tweening, TheComponentPlaysAgainAndIsRetunedWithoutDrifting) {
