@@ -45,16 +45,22 @@ void RegisterManagers(TypeRegistry& types) {
 void RegisterLocalization(TypeRegistry& types) {
     types.Add<LocalizationData>("LocalizationData");
     types.Add<UI::LocalizationManager>("LocalizationManager");
+    types.Add<UI::LocalizedElement>("LocalizedElement");
+    types.Add<UI::LocalizedElementFormat, UI::LocalizedElement>("LocalizedElementFormat");
+    RegisterLanguagePickers(types);
 }
 
 void RegisterTheme(TypeRegistry& types) {
+    types.Add<FontManager>("FontManager");
     types.Add<ColorManager>("ColorManager");
     types.Add<ShaderPropertiesDatabase>("ShaderPropertiesDatabase");
 }
 
 void RegisterBehaviours(TypeRegistry& types) {
+    types.Add<Ferrowick::tools::SharedFloatingStick, FloatingStick>("SharedFloatingStick");
     types.Add<EventOnClickBehavior>("EventOnClickBehavior");
     RegisterLifetimeBehaviours(types);
+    RegisterMotionBehaviours(types);
     RegisterDiagnosticBehaviours(types);
 }
 

@@ -51,6 +51,9 @@ int LocalizationManager::NativeLanguage() const {
 }
 
 void LocalizationManager::RefreshLocalizedElements() {
+    for (const Ref<LocalizedElement> element : FindAll<LocalizedElement>()) {
+        Guarded(element.Get(), [&] { element->UpdateLanguage(); });
+    }
     EventManager::Instance()->RaiseEvent(_raisedEvent);
 }
 
