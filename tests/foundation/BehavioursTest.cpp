@@ -125,7 +125,9 @@ TEST_F(SmallBehaviours, TheThemeTintsItsMaterialWhileItLivesAndEachFontIsFound) 
 }
 
 TEST_F(SmallBehaviours, AButtonHasOneActionAndHidesOnlyWithNeitherTextNorAction) {
-    Start("[{name: button, components: [RectTransform, Button], children: [{name: label, components: [Text]}]}]");
+    Start(
+        "[{name: button, components: [RectTransform, Button], children: [{name: label, components: "
+        "[Text]}]}]");
     const Ref<Button> button = Get<Button>("button");
     const auto shownWith = [&](const std::string& text, Callback<> action) {
         Utils::Extensions::SetButtonDetails(button, text, action, Color::Black());
@@ -134,13 +136,16 @@ TEST_F(SmallBehaviours, AButtonHasOneActionAndHidesOnlyWithNeitherTextNorAction)
     EXPECT_FALSE(shownWith("", nullptr));
     EXPECT_TRUE(shownWith("Go", nullptr));
     EXPECT_EQ(Get<Text>("label")->text, "Go");
-    for (const char* word : {"old", "new"}) EXPECT_TRUE(shownWith("", {button, [word] { Log::Info("{}", word); }}));
+    for (const char* word : {"old", "new"})
+        EXPECT_TRUE(shownWith("", {button, [word] { Log::Info("{}", word); }}));
     button->onClick.Raise();
     EXPECT_EQ(Said(), "new");
 }
 
 TEST_F(SmallBehaviours, RandomGroundIsOnTheMeshEvenWhenNoRayHits) {
-    Start("[{name: floor, position: [0, -0.5, 0], components: [BoxCollider: {size: [10, 1, 10]}, NavigationMesh]}]");
+    Start(
+        "[{name: floor, position: [0, -0.5, 0], components: [BoxCollider: {size: [10, 1, 10]}, "
+        "NavigationMesh]}]");
     for (const float x : {0.0f, 30.0f}) {
         const Vec3 point = Utils::NavMeshExtensions::GetPointWithinBoundsXZ({{x, 0, 0}, {4, 6, 4}}, 1);
         EXPECT_NEAR(point.y, 0, 0.25) << x;

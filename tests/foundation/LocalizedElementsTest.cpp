@@ -6,7 +6,8 @@ namespace {
 
 struct LocalizedElements : GameTest {
     LocalizedElements() {
-        Write("texts/test", "value: {test.fire: {en: Fire, es: Fuego}, test.day: {en: 'Day {0}', es: 'Día {0}'}}");
+        Write("texts/test",
+              "value: {test.fire: {en: Fire, es: Fuego}, test.day: {en: 'Day {0}', es: 'Día {0}'}}");
         prepare = [] { Culture::SetCurrent(Culture::Named("es-MX")); };
     }
 
@@ -34,7 +35,8 @@ TEST_F(LocalizedElements, AChangeOfLanguageRewritesTheScreenAndSurvivesARestart)
     Show();
     EXPECT_EQ(TextOf("label") + TextOf("day") + TextOf("name"), "FuegoDía 3Español");
     int changes = 0;
-    EventManager::Instance()->RegisterForEvent("OnLocalizationChangedEvent", {Find("label"), [&] { ++changes; }});
+    EventManager::Instance()->RegisterForEvent("OnLocalizationChangedEvent",
+                                               {Find("label"), [&] { ++changes; }});
     Find("hidden")->SetActive(false);
 
     Ask("call next LocalizationLanguageChangeUI.SetNextLanguage");

@@ -20,7 +20,8 @@ TEST_F(SceneLoading, AnAddedSceneBecomesTheActiveOneOnlyIfAskedAndCanBeUnloaded)
           loadSceneMode: Additive
           setAsCurrentScene: {}
           onSceneLoaded: [{{target: $lamp, call: SetActive, with: true}}]
-)", current));
+)",
+                          current));
         Frames(5);
         EXPECT_TRUE(Find("lamp")->IsActive());
         EXPECT_EQ(Scenes::Active()->Name(), current ? "Next" : "Test");

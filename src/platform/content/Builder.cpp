@@ -11,7 +11,9 @@ using Family = TypeInfo::Family;
 
 /// Whether it has the shape `TypeName: fields`.
 bool NamesType(const Node& node) {
-    return node.keys.size() == 1 && std::isupper(static_cast<unsigned char>(node.keys[0][0]));
+    if (node.keys.size() != 1) return false;
+    const std::string& key = node.keys[0];
+    return std::isupper(static_cast<unsigned char>(key[0])) || Application::Types().Find(key);
 }
 
 /// The type and the fields of `TypeName: fields`, or of a bare `TypeName`.
