@@ -8,6 +8,19 @@ struct SceneLoading : GameTest {
     SceneLoading() { Write("scenes/Next", "objects: []"); }
 };
 
+TEST_F(SceneLoading, AFadeIsTintedAndCallsBackOnceTheSceneIsThere) {
+    Start();
+    const Color red{1, 0, 0};
+    const auto sayScene = Callback<>::Unowned([] { Log::Info("{}", Scenes::Active()->Name()); });
+    SceneHelper::LoadSceneFade("Next", LoadMode::Single, 1, red, sayScene);
+    EXPECT_EQ(FindFirst<Image>()->color, red);
+    Wait(0.9);
+    EXPECT_EQ(Scenes::Active()->Name(), "Test");
+    Wait(2);
+    EXPECT_EQ(Said(), "Next");
+    EXPECT_FALSE(FindFirst<Image>());
+}
+
 TEST_F(SceneLoading, AnAddedSceneBecomesTheActiveOneOnlyIfAskedAndCanBeUnloaded) {
     for (const bool current : {false, true}) {
         Start(fmt::format(R"(
