@@ -1,4 +1,5 @@
 #include "platform/storage/Files.h"
+#include "playtest/Folders.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -9,7 +10,7 @@ protected:
     std::string Play(const std::string& scene, const std::string& commands) {
         const TemporaryFolder work;
         work.Write("in", commands);
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
+        const auto program = BuildFolder() / "playtest";
         const int status =
             std::system(fmt::format("cd '{}' && '{}' --scene {} --content '{}' --data '{}' <in >out 2>err",
                                     work.path.string(), program.string(), scene, content.path.string(),

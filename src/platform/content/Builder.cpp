@@ -181,11 +181,11 @@ Ref<Object> Builder::Resolve(const Node& reference, std::string_view path) {
 
 Ref<Object> Builder::ReadReference(const Node& node, const RefKind& kind) {
     if (node.IsReference()) return Pick(Resolve(node, node.text), kind, node);
-    if (node.IsScalar()) {
+    // Markup, such as SVG, is never a path.
+    if (node.IsScalar() && !node.text.starts_with('<')) {
         const TypeInfo* wanted = Application::Types().Find(*kind.type);
         const bool mayBeInPlace = Application::Types().Find(node.text) || (wanted && wanted->shortForm);
-        const bool isMarkup = node.text.starts_with('<');
-        const bool isPath = node.text.empty() || (node.text.find('/') != std::string::npos && !isMarkup);
+        const bool isPath = node.text.empty() || node.text.find('/') != std::string::npos;
         if (isPath || !mayBeInPlace) return Reader::ReadReference(node, kind);
     }
     return ReadInPlace(node, kind);

@@ -45,7 +45,7 @@ public:
     Vec2 haze{30, 160};
     /// The light that reaches everything, from above and from below.
     Color ambientSky{0.70f, 0.75f, 0.88f};
-    Color ambientGround{0.64f, 0.58f, 0.56f};
+    Color ambientGround{0.70f, 0.63f, 0.60f};
 
     float Aspect() const;
     Mat4 ViewMatrix() const;

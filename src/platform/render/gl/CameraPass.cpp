@@ -12,7 +12,7 @@
 namespace {
 
 /// With the default ambient light, a face towards a sun of intensity 1 shows about its own colour.
-constexpr float SunStrength = 0.6f;
+constexpr float SunStrength = 0.64f;
 constexpr float LampStrength = 1.5f;
 /// The part of a spot's cone, from its rim, over which it fades.
 constexpr float SpotSoftness = 0.3f;

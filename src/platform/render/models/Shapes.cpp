@@ -166,11 +166,8 @@ Mesh Box(Vec3 size, float radius, float detail) {
     Mesh mesh;
     if (radius > 0) {
         const float roundness = radius / std::max({size.x, size.y, size.z});
-        mesh = RoundedBox(size, radius,
-                          Segments(roundness < 0.07f  ? 1
-                                   : roundness < 0.2f ? 2
-                                                      : 4,
-                                   detail, 1));
+        const bool isMereEdge = roundness < 0.07f && radius < thinnest * 0.35f;
+        mesh = RoundedBox(size, radius, Segments(isMereEdge ? 1 : roundness < 0.2f ? 2 : 4, detail, 1));
     } else {
         const Vec2 half = Vec2(size) * 0.5f;
         mesh = Prism({-half, {half.x, -half.y}, half, {-half.x, half.y}}, size.z);

@@ -1,0 +1,47 @@
+#include "platform/storage/Files.h"
+#include "playtest/Folders.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class RealWindow : public GameTest {
+protected:
+    /// Runs a script in which `$game` starts the real program in a scene that quits when its top left is
+    /// clicked. Gives the status and what went to standard error.
+    std::pair<int, std::string> Run(const std::string& launcher, const std::string& script) {
+        Write("scenes/Click", R"(
+objects:
+  - components: [Camera: {orthographic: true, orthographicSize: 8}, HookCamera]
+  - position: [-3, 6, 5]
+    components: [BoxCollider, Trigger: {on: IgniterCursorRaycast, do: [ActionQuit]}]
+)");
+        const TemporaryFolder work;
+        work.Write("script", fmt::format("game='timeout 60 {} --scene Click --content {} --data {}'\n{}",
+                                         (BuildFolder() / "siren-shift").string(), content.path.string(),
+                                         data.path.string(), script));
+        const int status =
+            std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY {} sh script 2>err",
+                                    work.path.string(), launcher)
+                            .c_str());
+        return {WEXITSTATUS(status), Files::Read(work.path / "err")};
+    }
+};
+
+TEST_F(RealWindow, AnswersAClickWhereItsPictureIs) {
+    // The window is wider than the picture, which stands in its middle at 30 pixels to the unit.
+    const auto [status, errors] = Run("xvfb-run -a -s '-screen 0 1024x768x24'", R"(
+$game --size 800x480 & running=$!
+while kill -0 $running; do
+    window=$(xdotool search --onlyvisible --name 'Siren Shift') && xdotool mousemove --window $window 310 60 click 1
+done 2>/dev/null &
+wait $running)");
+    EXPECT_EQ(status, 0) << errors;
+}
+
+TEST_F(RealWindow, SaysInOneLineThatThereIsNoDisplay) {
+    const auto [status, errors] = Run("", "$game");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(errors, testing::MatchesRegex("error: There is no display[^\n]*\n"));
+}
+
+}  // namespace
