@@ -13,14 +13,46 @@ namespace {
 
 PerRun<Roster<Canvas>> canvases;
 
+/// What a layout pass works on, parents before their children.
+struct Parts {
+    void Collect(const SceneObject& object, bool hiddenToo) {
+        for (const Ref<Component> component : object.Components()) {
+            if (auto* rect = dynamic_cast<RectTransform*>(component.Get())) {
+                rects.push_back(rect);
+            } else if (auto* widget = dynamic_cast<Widget*>(component.Get()); widget && widget->IsEnabled()) {
+                widgets.push_back(widget);
+            }
+        }
+        // Closed windows stay active, and are most of what a canvas holds.
+        if (!hiddenToo && CanvasGroup::Effect().Under(object).IsHidden()) return;
+        for (const Ref<SceneObject> child : object.Children()) {
+            if (child->IsActiveSelf()) Collect(*child, hiddenToo);
+        }
+    }
+
+    void LayOut() const {
+        for (const int axis : {0, 1}) {
+            for (Widget* widget : widgets) Guarded(widget, [&] { widget->Arrange(axis); });
+        }
+        for (RectTransform* rect : rects) rect->Place();
+    }
+
+    std::vector<Widget*> widgets;
+    std::vector<RectTransform*> rects;
+};
+
 void DrawShine(Graphic& graphic, const Shine& shine, Drawing& drawing) {
     const Rect rect = graphic.GetRect().LocalRect();
     const Vec2 across = Normalized(Vec2(1, -0.45f));
     const float reach = glm::dot(rect.Size(), glm::abs(across)) / 2 + shine.width;
     const Vec2 middle = rect.Center() + across * SmoothStep(-reach, reach, shine.Phase());
-    drawing.solid = Color::White().WithAlpha(shine.brightness * graphic.color.a);
-    drawing.Within({middle - across * shine.width / 2.0f, across},
-                   {middle + across * shine.width / 2.0f, -across}, [&] { graphic.Draw(drawing); });
+    // Faint bands of growing width, one over the other, make its edges soft.
+    constexpr int Bands = 8;
+    drawing.solid = Color::White().WithAlpha(shine.brightness * graphic.color.a / Bands);
+    for (int band = 0; band < Bands; ++band) {
+        const Vec2 half = across * shine.width * Lerp(0.3f, 0.6f, static_cast<float>(band) / Bands);
+        drawing.Within({middle - half, across}, {middle + half, -across}, [&] { graphic.Draw(drawing); });
+    }
 }
 
 void DrawWithEffects(const ShownGraphic& shown, Drawing drawing) {
@@ -100,22 +132,17 @@ void Canvas::FitToScreen() {
 
 void Canvas::UpdateLayout() {
     if (Root() == this) FitToScreen();
-    std::vector<Widget*> widgets;
-    std::vector<RectTransform*> rects;
-    const auto collect = [&](const SceneObject& object) {
-        for (const Ref<Component> component : object.Components()) {
-            if (auto* rect = dynamic_cast<RectTransform*>(component.Get())) {
-                rects.push_back(rect);
-            } else if (auto* widget = dynamic_cast<Widget*>(component.Get()); widget && widget->IsEnabled()) {
-                widgets.push_back(widget);
-            }
-        }
-    };
-    Owner()->Walk(collect, Search::ActiveOnly);
-    for (const int axis : {0, 1}) {
-        for (Widget* widget : widgets) Guarded(widget, [&] { widget->Arrange(axis); });
-    }
-    for (RectTransform* rect : rects) rect->Place();
+    Parts parts;
+    parts.Collect(*Owner(), true);
+    parts.LayOut();
+}
+
+void Canvas::Advance() {
+    FitToScreen();
+    Parts parts;
+    parts.Collect(*Owner(), false);
+    for (Widget* widget : parts.widgets) Guarded(widget, [&] { widget->Animate(); });
+    parts.LayOut();
 }
 
 void Canvas::WhenEnabled() {

@@ -32,8 +32,10 @@ public:
     /// Nothing for a point behind its camera.
     std::optional<Vec2> WorldToScreen(Vec3 point);
 
-    /// Lays out all below it now. That also happens once a frame.
+    /// Lays out all below it now.
     void UpdateLayout();
+    /// A frame of an outermost canvas: animates and lays out all but what a canvas group hides.
+    void Advance();
 
     void WhenLoaded() override { Owner()->GetOrAdd<RectTransform>(); }
     void WhenEnabled() override;

@@ -15,6 +15,8 @@ public:
     struct Effect {
         /// With the object's own group added, if it has one.
         Effect Under(const SceneObject& object) const;
+        /// Neither seen nor hit.
+        bool IsHidden() const { return alpha <= 0 && !blocksRaycasts; }
 
         float alpha = 1;
         bool interactable = true;

@@ -53,11 +53,7 @@ void HandleInput() {
 
 void UpdateLayout() {
     for (const Ref<Canvas> canvas : Canvas::All()) {
-        if (canvas->Root() != canvas) continue;
-        for (const Ref<Widget> widget : canvas->Owner()->GetAllInChildren<Widget>()) {
-            if (widget->IsRunning()) Guarded(widget.Get(), [&] { widget->Animate(); });
-        }
-        canvas->UpdateLayout();
+        if (canvas->Root() == canvas) canvas->Advance();
     }
 }
 

@@ -23,7 +23,7 @@ void Narrow(ShownGraphic& state, const Rect& local) {
 
 void Collect(const SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>& found) {
     state.groups = state.groups.Under(object);
-    if (state.groups.alpha <= 0 && !state.groups.blocksRaycasts) return;
+    if (state.groups.IsHidden()) return;
     if (const auto shadow = object.Get<Shadow>(); shadow && shadow->IsEnabled())
         state.sunk += Vec2(state.toCanvas * Vec4(shadow->distance * shadow->sink, 0, 0));
     for (const Ref<Component> component : object.Components()) {
