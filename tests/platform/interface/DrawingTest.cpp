@@ -3,12 +3,13 @@
 
 class InterfaceDrawing : public InterfaceFixture {
 protected:
-    /// Shows a 200 unit square with these components, and answers which of its quarters are red: clockwise from
-    /// the top right.
+    /// Shows a 200 unit square with these components, and answers which of its quarters are red: clockwise
+    /// from the top right.
     std::string RedQuarters(const std::string& components, const std::string& children = "[]") {
-        Show(fmt::format("  - {{name: Back, components: [Image: {{color: '#000'}}]}}\n"
-                         "  - {{name: Square, rect: [200, 200], components: [{}], children: {}}}",
-                         components, children));
+        Show(
+            fmt::format("  - {{name: Back, components: [Image: {{color: '#000'}}]}}\n"
+                        "  - {{name: Square, rect: [200, 200], components: [{}], children: {}}}",
+                        components, children));
         const Bitmap picture = Picture::Take();
         std::string quarters;
         for (const auto& [x, y] : {std::pair(330, 520), {330, 440}, {210, 440}, {210, 520}})
@@ -32,7 +33,10 @@ TEST_F(InterfaceDrawing, FillsCoverTheRightPart) {
 
 TEST_F(InterfaceDrawing, MasksGroupsAndOrderDecideWhatShows) {
     const std::string red = "{name: Red, rect: [400, 400], components: [Image: {color: '#F00'}]}";
-    EXPECT_EQ(RedQuarters("", "[{name: M, rect: {anchor: [0, 0, 0.5, 0.5]}, components: [RectMask], children: [" + red + "]}]"), "..x.");
+    EXPECT_EQ(
+        RedQuarters("", "[{name: M, rect: {anchor: [0, 0, 0.5, 0.5]}, components: [RectMask], children: [" +
+                            red + "]}]"),
+        "..x.");
     EXPECT_EQ(RedQuarters("CanvasGroup: {alpha: 0.3}", "[" + red + "]"), "....");
     EXPECT_EQ(RedQuarters("Canvas: {sortingOrder: -1}", "[" + red + "]"), "....");
     EXPECT_EQ(RedQuarters("Canvas", "[" + red + "]"), "xxxx");
