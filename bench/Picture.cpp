@@ -23,6 +23,10 @@ void Street(benchmark::State& state) {
     state.counters["drawCalls"] = Picture::LastCost().drawCalls;
     state.counters["triangles"] = Picture::LastCost().triangles;
 }
-BENCHMARK(Street)->DenseRange(0, Quality::Highest)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Street)
+    ->DenseRange(0, Quality::Highest)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,8 +50,9 @@ CameraPass::CameraPass(Device& device, Camera& camera)
             Guarded(&drawable, [&] { drawable.DrawInWorld(list); });
     });
     solids = Cull(list.solids, Frustum(worldToClip));
-    // Near things first, so that what they hide is never shaded.
-    std::ranges::stable_sort(solids, {}, &Seen::distance);
+    // Near and small things first, so that what they hide, such as the ground, is never shaded.
+    std::ranges::stable_sort(
+        solids, {}, [](const Seen& seen) { return seen.distance + glm::length(seen.bounds.Extents()); });
     FindLights();
 }
 
@@ -120,13 +121,14 @@ void CameraPass::Draw(const Target& target) {
     target.Bind();
     if (shadowMap) shadowMap->BindAsTexture(Program::ShadowMap);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (const Seen& solid : solids) DrawLit(solid, false);
 
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     if (camera.drawsSky) DrawSky();
     glEnable(GL_BLEND);
     DrawSeeThrough();

@@ -21,7 +21,7 @@ uniform vec3 toSun, sunColor, ambientSky, ambientGround;
 uniform vec2 wobble;
 uniform float unlit, outline, shadowOffset;
 
-out vec4 shadeAndAlpha, sunAndHaze;
+centroid out vec4 shadeAndAlpha, sunAndHaze;
 out vec3 shadowPoint, worldPoint, worldNormal, albedo;
 out vec2 texturePoint, shapePoint;
 
@@ -50,7 +50,7 @@ void main() {
 }
 )",
                           R"(
-in vec4 shadeAndAlpha, sunAndHaze;
+centroid in vec4 shadeAndAlpha, sunAndHaze;
 in vec3 shadowPoint, worldPoint, worldNormal, albedo;
 in vec2 texturePoint, shapePoint;
 

@@ -99,7 +99,10 @@ void Merge(ModelShape& shape) {
 
         const bool translucent = part.color.a < 1 || part.colorTop.value_or(part.color).a < 1;
         std::vector<uint32_t>& section = sections[{part.slot, translucent}];
-        for (const uint32_t index : mesh.indices) section.push_back(index + static_cast<uint32_t>(run.first));
+        for (uint32_t& index : mesh.indices) index += static_cast<uint32_t>(run.first);
+        // Later parts mostly lie on earlier ones. Drawn first, they spare the shading of what they cover.
+        section.insert(translucent ? section.end() : section.begin(), mesh.indices.begin(),
+                       mesh.indices.end());
         merged.vertices.insert(merged.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         shape.runs.push_back(std::move(run));
     }
