@@ -38,5 +38,8 @@ void RegisterCameraActions(TypeRegistry& types);
 void RegisterLightActions(TypeRegistry& types);
 void RegisterMaterialActions(TypeRegistry& types);
 void RegisterColliderIgniters(TypeRegistry& types);
+void RegisterTextActions(TypeRegistry& types);
+void RegisterGraphicActions(TypeRegistry& types);
+void RegisterInterfaceIgniters(TypeRegistry& types);
 
 }  // namespace Tessarin::Core

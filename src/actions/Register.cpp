@@ -37,4 +37,7 @@ void RegisterActions(TypeRegistry& types) {
     RegisterLightActions(types);
     RegisterMaterialActions(types);
     RegisterColliderIgniters(types);
+    RegisterTextActions(types);
+    RegisterGraphicActions(types);
+    RegisterInterfaceIgniters(types);
 }

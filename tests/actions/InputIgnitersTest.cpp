@@ -48,6 +48,29 @@ TEST_F(InputIgniters, FollowThePointerOverACollider) {
          "BoxCollider");
 }
 
+TEST_F(InputIgniters, HearTheEventSystemsPointer) {
+    Write(GlobalsPath, DefiningGlobals("{name: V, type: Vector3}"));
+    stage = "- {name: Eye, position: [0, 0, -10], components: [Camera]}";
+    const std::string tap = "tap 0.5 0.5; ";
+    const std::string press = "down 0.5 0.5; wait 0.6";
+    const std::string twice = "IgniterMouseLeftClick: {clickType: DoubleClick}";
+    Play({{"IgniterOnMouseEnterUI: {}", "move 0.5 0.5; frames 3", "Script"},
+          {"IgniterOnMouseExitUI: {}", "move 0.5 0.5; frames 3", ""},
+          {"IgniterOnMouseExitUI: {}", "move 0.5 0.5; move 0.9 0.9", "Script"},
+          {"IgniterMouseLeftClick: {}", tap + "tap 0.9 0.9", "Script"},
+          {"IgniterMouseRightClick: {}", tap + "key Mouse1 down; key Mouse1 up", "Script"},
+          {twice, tap + "wait 0.3; " + tap + "frames 1", "Script"},
+          {twice, tap + "wait 0.7; " + tap + "frames 1", ""},
+          {"IgniterMouseHoldLeft: {}", tap + press, ""},
+          {"IgniterMouseHoldLeft: {}", press + "; up", "Script"},
+          {"IgniterMouseHoldLeft: {}", press + "; move 0.9 0.9; move 0.5 0.5; up", ""},
+          {"IgniterMouseHoldLeft: {execute: OnTimeout}", press + "; wait 1", "Script"},
+          {"IgniterMouseHoldMiddle: {}", press + "; up", ""},
+          {"IgniterRaycastMousePosition: {storeWorldPosition: {global: V}}", "tap 0.5 0.5", "Script"}},
+         "BoxCollider");
+    EXPECT_NEAR(game->Run("var V").items[2].AsNumber(), -0.5, 1e-3);
+}
+
 TEST_F(InputIgniters, HearEventsSavesAndVariables) {
     Write(GlobalsPath, DefiningGlobals("{name: N, type: Number}, {name: Who, type: SceneObject}"));
     Write("resources/Tessarin/Databases/DatabaseGeneral", "DatabaseGeneral: {saveScenes: false}");

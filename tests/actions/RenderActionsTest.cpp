@@ -70,6 +70,10 @@ TEST_F(RenderActions, ChangeOneRenderersMaterial) {
         EXPECT_EQ(MaterialOf("Wall").MainColor(), color) << action;
         EXPECT_EQ(MaterialOf("Brick").MainColor(), red) << action;
     }
+
+    Write("sprites/Dot", "Sprite: {svg: '<circle r=\"9\"/>'}");
+    Perform("ActionChangeTexture: {target: $wall, texture: sprites/Dot}");
+    EXPECT_EQ(Content::PathOf(MaterialOf("Wall").MainTexture()), "sprites/Dot");
 }
 
 TEST_F(RenderActions, ATransitionRisesEachFrameAndThenLetsGo) {

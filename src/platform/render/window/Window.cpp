@@ -7,6 +7,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Quality.h"
 #include "platform/render/window/Surfaces.h"
+#include "platform/vendors/Links.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ Window::~Window() {
 }
 
 void Window::PrepareRun() {
+    Links::SetOpener(Links::OpenInBrowser);
     FitScreen();
     if (Painter::IsSoftware()) Quality::SetLevel(SoftwareQuality);
 }
