@@ -1,3 +1,34 @@
 #include "meta/Register.h"
 
-void RegisterMeta(TypeRegistry&) {}
+#include "platform/content/TypeRegistry.h"
+#include "meta/loop/GameManager.h"
+#include "meta/loop/LevelsManager.h"
+#include "meta/loop/MiniGamesData.h"
+#include "meta/loop/ScoreManager.h"
+#include "meta/money/CurrencyChangeController.h"
+#include "meta/money/PurchaseHandler.h"
+#include "meta/settings/RemoteConfigLoader.h"
+
+namespace {
+
+void RegisterLoop(TypeRegistry& types) {
+    types.Add<GameManager>("GameManager");
+    types.Add<LevelsManager>("LevelsManager");
+    types.Add<ScoreManager>("ScoreManager");
+    types.Add<MiniGamesData>("MiniGamesData");
+    types.Add<RemoteConfigLoader>("RemoteConfigLoader");
+}
+
+void RegisterMoney(TypeRegistry& types) {
+    using namespace Assets::Scripts::Curency;
+    types.Add<CurrencyController>("CurrencyController");
+    types.Add<CurrencyChangeController>("CurrencyChangeController");
+    types.Add<PurchaseHandler>("PurchaseHandler");
+}
+
+}  // namespace
+
+void RegisterMeta(TypeRegistry& types) {
+    RegisterLoop(types);
+    RegisterMoney(types);
+}

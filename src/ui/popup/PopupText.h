@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/looks/FontManager.h"
+#include "foundation/theme/FontManager.h"
 #include "platform/interface/graphics/Text.h"
 
 /// One text of the popup.

@@ -32,7 +32,7 @@ public:
 private:
     Vec3 TargetFor(const ParticleEffect& coins, const Particle& coin) const {
         const Vec2 view = customTargetScreenViewPosition;
-        const Ref<Camera> camera = coins.look.onScreen ? nullptr : Camera::Main();
+        const Ref<Camera> camera = coins.look.screenOrder ? nullptr : Camera::Main();
         if (!camera) return {view * Screen::Size(), 0};
         return camera->ViewportToWorldPoint({view, camera->WorldToViewportPoint(coin.position).z});
     }
