@@ -7,6 +7,9 @@
 #include "meta/loop/ScoreManager.h"
 #include "meta/money/CurrencyChangeController.h"
 #include "meta/money/PurchaseHandler.h"
+#include "meta/money/SalaryManager.h"
+#include "meta/stores/DispatchData.h"
+#include "meta/stores/OfficeIdleData.h"
 #include "meta/settings/RemoteConfigLoader.h"
 
 namespace {
@@ -24,6 +27,12 @@ void RegisterMoney(TypeRegistry& types) {
     types.Add<CurrencyController>("CurrencyController");
     types.Add<CurrencyChangeController>("CurrencyChangeController");
     types.Add<PurchaseHandler>("PurchaseHandler");
+    types.Add<SalaryManager>("SalaryManager");
+}
+
+void RegisterStores(TypeRegistry& types) {
+    types.Add<DispatchData>("DispatchData");
+    types.Add<OfficeIdleData>("OfficeIdleData");
 }
 
 }  // namespace
@@ -31,4 +40,5 @@ void RegisterMoney(TypeRegistry& types) {
 void RegisterMeta(TypeRegistry& types) {
     RegisterLoop(types);
     RegisterMoney(types);
+    RegisterStores(types);
 }
