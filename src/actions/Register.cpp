@@ -8,6 +8,9 @@ void RegisterActions(TypeRegistry& types) {
     RegisterCoverActions(types);
     RegisterMessageActions(types);
     RegisterLanguageActions(types);
+    RegisterAdvertActions(types);
+    RegisterServiceActions(types);
+    RegisterGameActions(types);
     RegisterWaitActions(types);
     RegisterContactIgniters(types);
     RegisterLifeIgniters(types);

@@ -2,8 +2,15 @@
 
 #include "minigames/core/CameraRigs.h"
 #include "minigames/core/Cutscenes.h"
+#include "minigames/core/MinigameManager.h"
+#include "minigames/core/MinigameSpawner.h"
+#include "minigames/core/ObjectiveCompletionDetector.h"
+#include "platform/content/TypeRegistry.h"
 
 void RegisterMinigames(TypeRegistry& types) {
+    types.Add<MinigameManager>("MinigameManager");
+    types.Add<MinigameSpawner>("MinigameSpawner");
+    types.Add<ObjectiveCompletionDetector>("ObjectiveCompletionDetector");
     RegisterCameraRigs(types);
     RegisterCutscenes(types);
 }

@@ -11,6 +11,7 @@
 #include "platform/render/Register.h"
 #include "platform/timeline/Register.h"
 #include "platform/tween/Register.h"
+#include "platform/vendors/VendorScreen.h"
 
 void RegisterPlatform(TypeRegistry& types) {
     types.Add<SceneObject>("SceneObject");
@@ -23,5 +24,6 @@ void RegisterPlatform(TypeRegistry& types) {
     types.Add<ParticleEffect>("ParticleEffect");
     RegisterCameras(types);
     RegisterTimeline(types);
+    RegisterVendors(types);
     RegisterInterface(types);
 }

@@ -3,6 +3,7 @@
 #include "actions/services/PausingAction.h"
 #include "platform/text/Format.h"
 #include "platform/vendors/Haptics.h"
+#include "platform/vendors/Links.h"
 #include "platform/vendors/Publisher.h"
 #include "platform/vendors/Vendor.h"
 #include "scripting/variables/VariableProperty.h"
@@ -95,7 +96,7 @@ public:
 class ActionOpenPrivacyPolicy final : public InstantAction {
     void Run(Ref<SceneObject>) override {
         const std::string& address = PublisherSettings::Load()->privacyPolicyAddress;
-        if (!address.empty()) OpenLink(address);
+        if (!address.empty()) Links::Open(address);
     }
 };
 

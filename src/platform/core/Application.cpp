@@ -30,6 +30,7 @@ struct Run {
     const TypeRegistry* types = nullptr;
     LaunchOptions options;
     bool focused = true;
+    std::function<void()> cover;
     bool quitRequested = false;
     bool quitting = false;
 };
@@ -80,7 +81,8 @@ void Application::Start(const std::function<void()>& prepare) {
 }
 
 void Application::RunFrame() {
-    if (IsPaused()) return;
+    if (!run->focused) return;
+    if (run->cover) return RunCoveredFrame();
     const int physicsSteps = Time::BeginFrame();
     Input::BeginFrame();
     Physics::NotifyMouse();
@@ -105,6 +107,14 @@ void Application::RunFrame() {
     Preferences::WriteIfDue();
 }
 
+void Application::RunCoveredFrame() {
+    Lifecycle::StartPending();
+    Guarded(nullptr, std::function(run->cover));
+    Input::BeginFrame();
+    Interface::HandleInput();
+    Interface::UpdateLayout();
+}
+
 void Application::RunPhysicsStep() {
     Time::clock->inPhysicsStep = true;
     Lifecycle::Run(FrameHook::PhysicsStep);
@@ -122,7 +132,20 @@ void Application::Quit() {
 }
 
 void Application::SetFocused(bool focused) {
-    if (std::exchange(run->focused, focused) == focused) return;
+    const bool wasPaused = IsPaused();
+    run->focused = focused;
+    NotifyPause(wasPaused);
+}
+
+void Application::SetCover(std::function<void()> eachFrame) {
+    const bool wasPaused = IsPaused();
+    run->cover = std::move(eachFrame);
+    NotifyPause(wasPaused);
+}
+
+void Application::NotifyPause(bool wasPaused) {
+    if (IsPaused() == wasPaused) return;
+    const bool focused = wasPaused;
     if (!focused) Input::ReleaseAll();
     if (!focused) AudioDevice::Play({});
     Lifecycle::NotifyAll([&](Component& component) { component.WhenFocusChanged(focused); });
@@ -133,7 +156,7 @@ void Application::SetFocused(bool focused) {
 }
 
 bool Application::IsPaused() {
-    return !run->focused;
+    return !run->focused || run->cover;
 }
 
 void Application::RequestQuit() {

@@ -22,6 +22,9 @@ public:
 
     /// Losing the focus also pauses the game.
     static void SetFocused(bool focused);
+    /// While something covers the game, it is paused and has lost the focus too. Each frame then only serves the
+    /// interface and calls `eachFrame`. An empty one takes the cover away.
+    static void SetCover(std::function<void()> eachFrame);
     static bool IsPaused();
 
     /// Asks whoever runs the frames to stop.
@@ -37,5 +40,7 @@ public:
 private:
     static void Start(const std::function<void()>& prepare);
     static void RunPhysicsStep();
+    static void RunCoveredFrame();
+    static void NotifyPause(bool wasPaused);
     static void Quit();
 };

@@ -1,6 +1,8 @@
 #include "platform/particles/ParticleEffect.h"
 #include "platform/render/Camera.h"
 
+#include "platform/tween/Steps.h"
+
 namespace {
 
 using Facing = ParticleLook::Facing;
@@ -13,15 +15,6 @@ struct Shown {
     Vec3 size;
     Color color;
 };
-
-/// The value at `t`, from 0 to 1, of values at even steps.
-template <class T>
-T Across(const std::vector<T>& values, float t, T fallback) {
-    if (values.empty()) return fallback;
-    const float place = t * static_cast<float>(values.size() - 1);
-    const auto index = static_cast<size_t>(place);
-    return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - std::floor(place));
-}
 
 template <class Visit>
 void ForEachShown(const ParticleEffect& effect, Visit visit) {

@@ -1,6 +1,7 @@
 #include "ui/bubbles/UI_CircleController.h"
 
 #include "platform/content/Type.h"
+#include "platform/tween/Steps.h"
 #include "platform/tween/Tweens.h"
 
 void UI_CircleController::Describe(Type<UI_CircleController>& type) {
@@ -37,7 +38,7 @@ void UI_CircleController::UpdateSliderValue(float fill, bool tween) {
 }
 
 void UI_CircleController::UpdateCircleColorGradient(float key) {
-    UpdateSliderColor(SampleSteps(ColourGradient, key, Color::White()));
+    UpdateSliderColor(Across(ColourGradient, key, Color::White()));
 }
 
 void UI_CircleController::UpdateSliderColor(Color color) {
