@@ -43,7 +43,7 @@ void UI_BarController::SetBarVisiblityState(bool state) {
 void UI_BarController::SetPositionInCanvas(Vec3 position, Vec2 newOffset) {
     offset = newOffset;
     if (!Camera::Main()) return;
-    Utils::Extensions::SetPositionInCanvas(Owner()->Get<RectTransform>(), position + Vec3(offset, 0), Camera::Main(), &Owner()->GetInParents<Canvas>()->Root()->GetRect());
+    Utils::Extensions::SetPositionInCanvas(Owner()->Get<RectTransform>(), position + Vec3(offset, 0), Camera::Main(), Owner()->GetInParents<Canvas>()->Root()->Owner()->Get<RectTransform>());
 }
 
 void UI_BarController::EachFrame() {
