@@ -1,6 +1,5 @@
 #include "meta/Register.h"
 
-#include "platform/content/TypeRegistry.h"
 #include "meta/loop/GameManager.h"
 #include "meta/loop/LevelsManager.h"
 #include "meta/loop/MiniGamesData.h"
@@ -8,9 +7,10 @@
 #include "meta/money/CurrencyChangeController.h"
 #include "meta/money/PurchaseHandler.h"
 #include "meta/money/SalaryManager.h"
+#include "meta/settings/RemoteConfigLoader.h"
 #include "meta/stores/DispatchData.h"
 #include "meta/stores/OfficeIdleData.h"
-#include "meta/settings/RemoteConfigLoader.h"
+#include "platform/content/TypeRegistry.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ void PlayTest::Answer() {
 
 bool PlayTest::Won(double seconds) {
     const auto isShown = [](const char* screen) { return Find(screen)->IsActive(); };
-    if (!game->WaitUntil([&] { return isShown("Endings/Win") || isShown("Endings/Loss"); }, seconds)) throw Error("the level does not end");
+    if (!game->WaitUntil([&] { return isShown("Endings/Win") || isShown("Endings/Loss"); }, seconds))
+        throw Error("the level does not end");
     Wait(0.5);
     return isShown("Endings/Win");
 }
@@ -65,14 +66,17 @@ bool PlayTest::CanPress(std::string_view path) {
 }
 
 void PlayTest::Press(std::string_view path) {
-    if (!game->WaitUntil([&] { return CanPress(path); })) throw Error("\"{}\" cannot be pressed among {}", path, Ask("buttons"));
+    if (!game->WaitUntil([&] { return CanPress(path); }))
+        throw Error("\"{}\" cannot be pressed among {}", path, Ask("buttons"));
     // It may still be popping up.
     Wait(0.4);
     game->Tap(TapPointOf(path).value());
 }
 
 bool PlayTest::Shows(std::string_view text) {
-    return std::ranges::any_of(Interface::VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(Interface::VisibleTexts(), [&](const std::string& shown) {
+        return shown.find(text) != std::string::npos;
+    });
 }
 
 void PlayTest::CloseAdvert(bool watched) {
@@ -83,7 +87,9 @@ void PlayTest::CloseAdvert(bool watched) {
 }
 
 void PlayTest::WaitForScene(const std::function<bool(const std::string&)>& isWanted) {
-    const auto isReady = [&] { return isWanted(Scenes::Active()->Name()) && !Interface::ReachableControls().empty(); };
+    const auto isReady = [&] {
+        return isWanted(Scenes::Active()->Name()) && !Interface::ReachableControls().empty();
+    };
     if (!game->WaitUntil(isReady)) throw Error("the game stays in {}", Scenes::Active()->Name());
     Frames(2);
 }

@@ -1,7 +1,7 @@
-#include "platform/content/TypeRegistry.h"
 #include "actions/Families.h"
 #include "meta/loop/MiniGamesData.h"
 #include "meta/money/CurrencyController.h"
+#include "platform/content/TypeRegistry.h"
 #include "scripting/lists/IAction.h"
 #include "ui/windows/WindowManager.h"
 
@@ -17,7 +17,9 @@ public:
     /// The name of the window's type.
     std::string windowName;
 
-    static void Describe(Type<ActionWindow>& type) { type.Field("action", &ActionWindow::action).Field("windowName", &ActionWindow::windowName); }
+    static void Describe(Type<ActionWindow>& type) {
+        type.Field("action", &ActionWindow::action).Field("windowName", &ActionWindow::windowName);
+    }
 
     void Run(Ref<SceneObject>) override {
         using Plexmoor::UI::WindowManager;
@@ -55,7 +57,9 @@ public:
 
     static void Describe(Type<ActionDisplaceCurrency>& type) {
         using A = ActionDisplaceCurrency;
-        type.Field("variable", &A::variable).Field("multiplier", &A::multiplier).Field("operand", &A::operand);
+        type.Field("variable", &A::variable)
+            .Field("multiplier", &A::multiplier)
+            .Field("operand", &A::operand);
     }
 
     void Run(Ref<SceneObject> target) override {

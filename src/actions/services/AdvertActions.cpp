@@ -1,10 +1,10 @@
-#include "platform/content/TypeRegistry.h"
 #include "actions/Families.h"
 #include "actions/services/PausingAction.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/vendors/Device.h"
 #include "platform/vendors/Vendor.h"
-#include "scripting/triggers/ICondition.h"
 #include "scripting/lists/Actions.h"
+#include "scripting/triggers/ICondition.h"
 #include "scripting/variables/Properties.h"
 #include "services/adverts/AdsManager.h"
 
@@ -28,7 +28,10 @@ public:
 
     static void Describe(Type<ActionShowInterstitial>& type) {
         using A = ActionShowInterstitial;
-        type.Base<PausingAction>().Field("adType", &A::adType).Field("placement", &A::placement).Field("rewardedVideo", &A::rewardedVideo);
+        type.Base<PausingAction>()
+            .Field("adType", &A::adType)
+            .Field("placement", &A::placement)
+            .Field("rewardedVideo", &A::rewardedVideo);
         type.Field("rewardActions", &A::rewardActions).Field("rewardFailedActions", &A::rewardFailedActions);
     }
 
@@ -83,7 +86,9 @@ class ConditionRewardVideoAvailability final : public ICondition {
 public:
     BoolProperty compareTo;
 
-    static void Describe(Type<ConditionRewardVideoAvailability>& type) { type.Field("compareTo", &ConditionRewardVideoAvailability::compareTo); }
+    static void Describe(Type<ConditionRewardVideoAvailability>& type) {
+        type.Field("compareTo", &ConditionRewardVideoAvailability::compareTo);
+    }
 
     bool Check(Ref<SceneObject> target) override {
         const bool wanted = compareTo.GetValue(target);

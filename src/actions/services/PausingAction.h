@@ -7,13 +7,16 @@
 
 namespace Tessarin::Core {
 
-/// The base of the actions that stop play and sound while something outside the game has the player's attention.
+/// The base of the actions that stop play and sound while something outside the game has the player's
+/// attention.
 class PausingAction : public IAction {
 public:
     /// Dispatched at each restore. The game's managers answer it by setting the player's volume again.
     std::string triggerEvent = "RestoreVolumeAndHaptic";
 
-    static void Describe(Type<PausingAction>& type) { type.Field("triggerEvent", &PausingAction::triggerEvent); }
+    static void Describe(Type<PausingAction>& type) {
+        type.Field("triggerEvent", &PausingAction::triggerEvent);
+    }
 
 protected:
     void PausePlay() {
@@ -33,7 +36,8 @@ protected:
     /// Play must come back even if the action has gone with its scene meanwhile.
     template <class... Args, class Function>
     Callback<Args...> Outliving(Function function) {
-        return Callback<Args...>::Unowned([pin = Pin(this), function](const Args&... args) { function(args...); });
+        return Callback<Args...>::Unowned(
+            [pin = Pin(this), function](const Args&... args) { function(args...); });
     }
 
     bool _ended = false;

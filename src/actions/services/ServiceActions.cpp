@@ -1,6 +1,6 @@
-#include "platform/content/TypeRegistry.h"
 #include "actions/Families.h"
 #include "actions/services/PausingAction.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/text/Format.h"
 #include "platform/vendors/Haptics.h"
 #include "platform/vendors/Links.h"
@@ -34,7 +34,8 @@ public:
         if (completed || progressionStatus == ProgressionStatus::Fail) {
             const auto level = Variable("", Variable::DataType::Number, levelName.Get()).Get<int64_t>();
             PausePlay();
-            Vendor<PublisherService>()->ReportLevel(level, completed, Outliving([this] { Restore(Owner()); }));
+            Vendor<PublisherService>()->ReportLevel(level, completed,
+                                                    Outliving([this] { Restore(Owner()); }));
         } else {
             Restore(Owner());
         }
@@ -52,7 +53,9 @@ class ActionDispatchAnalyticsEvent final : public InstantAction {
 public:
     std::string eventName;
 
-    static void Describe(Type<ActionDispatchAnalyticsEvent>& type) { type.Field("eventName", &ActionDispatchAnalyticsEvent::eventName); }
+    static void Describe(Type<ActionDispatchAnalyticsEvent>& type) {
+        type.Field("eventName", &ActionDispatchAnalyticsEvent::eventName);
+    }
 
     void Run(Ref<SceneObject>) override {
         if (const auto analytics = AnalyticManager::Instance()) analytics->CustomEvent(eventName);
@@ -71,7 +74,8 @@ public:
     float minTimeBetweenVibrations = 0;
 
     static void Describe(Type<ActionHaptic>& type) {
-        type.Field("vibration", &ActionHaptic::vibration).Field("minTimeBetweenVibrations", &ActionHaptic::minTimeBetweenVibrations);
+        type.Field("vibration", &ActionHaptic::vibration)
+            .Field("minTimeBetweenVibrations", &ActionHaptic::minTimeBetweenVibrations);
     }
 
     void Run(Ref<SceneObject>) override {
@@ -88,7 +92,9 @@ class ActionToggleHaptic final : public InstantAction {
 public:
     VariableProperty toggleHaptic;
 
-    static void Describe(Type<ActionToggleHaptic>& type) { type.Field("toggleHaptic", &ActionToggleHaptic::toggleHaptic); }
+    static void Describe(Type<ActionToggleHaptic>& type) {
+        type.Field("toggleHaptic", &ActionToggleHaptic::toggleHaptic);
+    }
 
     void Run(Ref<SceneObject> target) override { Haptics::SetEnabled(toggleHaptic.Get(target).As<bool>()); }
 };
@@ -110,7 +116,8 @@ public:
     bool _state = false;
 
     static void Describe(Type<ActionSetCrossPromoState>& type) {
-        type.Field("crossPromo", &ActionSetCrossPromoState::crossPromo).Field("_state", &ActionSetCrossPromoState::_state);
+        type.Field("crossPromo", &ActionSetCrossPromoState::crossPromo)
+            .Field("_state", &ActionSetCrossPromoState::_state);
     }
 
     void Run(Ref<SceneObject>) override {
@@ -127,10 +134,13 @@ class ActionValidateATTRequestNeeded final : public InstantAction {
 public:
     Ref<SceneObject> attRequestButton;
 
-    static void Describe(Type<ActionValidateATTRequestNeeded>& type) { type.Field("attRequestButton", &ActionValidateATTRequestNeeded::attRequestButton); }
+    static void Describe(Type<ActionValidateATTRequestNeeded>& type) {
+        type.Field("attRequestButton", &ActionValidateATTRequestNeeded::attRequestButton);
+    }
 
     void Run(Ref<SceneObject>) override {
-        if (attRequestButton) attRequestButton->SetActive(Vendor<PublisherService>()->IsTrackingAuthorizationRequired());
+        if (attRequestButton)
+            attRequestButton->SetActive(Vendor<PublisherService>()->IsTrackingAuthorizationRequired());
     }
 };
 

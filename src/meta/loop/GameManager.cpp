@@ -11,10 +11,15 @@ void GameManager::Describe(Type<GameManager>& type) {
     using G = GameManager;
     type.Field("OnAwake", &G::OnAwake).Field("OnStart", &G::OnStart).Field("OnAfterStart", &G::OnAfterStart);
     type.Field("OnGameLoopStart", &G::OnGameLoopStart).Field("OnGamePlayStart", &G::OnGamePlayStart);
-    type.Field("OnGamePlayEnd", &G::OnGamePlayEnd).Field("OnPlayerWon", &G::OnPlayerWon).Field("OnPlayerLose", &G::OnPlayerLose);
-    type.Property("GameLoopStarted", [](G&) { return *GameLoopStarted; }, [](G&, bool on) { *GameLoopStarted = on; });
-    type.Property("GamePlayStarted", [](G&) { return *GamePlayStarted; }, [](G&, bool on) { *GamePlayStarted = on; });
-    type.Property("GamePlayEnded", [](G&) { return *GamePlayEnded; }, [](G&, bool on) { *GamePlayEnded = on; });
+    type.Field("OnGamePlayEnd", &G::OnGamePlayEnd)
+        .Field("OnPlayerWon", &G::OnPlayerWon)
+        .Field("OnPlayerLose", &G::OnPlayerLose);
+    type.Property(
+        "GameLoopStarted", [](G&) { return *GameLoopStarted; }, [](G&, bool on) { *GameLoopStarted = on; });
+    type.Property(
+        "GamePlayStarted", [](G&) { return *GamePlayStarted; }, [](G&, bool on) { *GamePlayStarted = on; });
+    type.Property(
+        "GamePlayEnded", [](G&) { return *GamePlayEnded; }, [](G&, bool on) { *GamePlayEnded = on; });
     type.Operation("StartGameLoop", &G::StartGameLoop).Operation("StarGamePlay", &G::StarGamePlay);
     type.Operation("EndGamePlay", &G::EndGamePlay).Operation("PlayerWon", &G::PlayerWon);
     type.Operation("LoadNextLevel", &G::LoadNextLevel).Operation("Restart", &G::Restart);

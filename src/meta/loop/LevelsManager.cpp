@@ -11,11 +11,13 @@ constexpr int HighestLevel = 1 << 24;
 }  // namespace
 
 void LevelsManager::Describe(Type<LevelsManager>& type) {
-    type.Field("onLevelChanged", &LevelsManager::onLevelChanged).Operation("IncreaseLevel", &LevelsManager::IncreaseLevel);
+    type.Field("onLevelChanged", &LevelsManager::onLevelChanged)
+        .Operation("IncreaseLevel", &LevelsManager::IncreaseLevel);
 }
 
 int LevelsManager::CurrentLevel() {
-    return std::clamp(RoundToInt(Tessarin::VariablesManager::GetGlobal(Counter).TryAs<float>().value_or(1)), 1, HighestLevel);
+    return std::clamp(RoundToInt(Tessarin::VariablesManager::GetGlobal(Counter).TryAs<float>().value_or(1)),
+                      1, HighestLevel);
 }
 
 void LevelsManager::SetCurrentLevel(int level) {

@@ -13,7 +13,9 @@ public:
 
     static int CurrentLevel();
     static void SetCurrentLevel(int level);
-    static int FirstLevelOfWeek(int level) { return (std::max(level, 1) - 1) / DaysPerWeek * DaysPerWeek + 1; }
+    static int FirstLevelOfWeek(int level) {
+        return (std::max(level, 1) - 1) / DaysPerWeek * DaysPerWeek + 1;
+    }
 
     void IncreaseLevel();
 };

@@ -24,7 +24,8 @@ bool MiniGamesData::Data::Unlocked() const {
 }
 
 void MiniGamesData::Data::Load() const {
-    FadeTo(sceneName.empty() ? Scenes::Active()->Name() : sceneName, Callback<>::Unowned([entry = *this] { entry.SpawnTemplate(); }));
+    FadeTo(sceneName.empty() ? Scenes::Active()->Name() : sceneName,
+           Callback<>::Unowned([entry = *this] { entry.SpawnTemplate(); }));
 }
 
 void MiniGamesData::Data::SpawnTemplate() const {
@@ -36,13 +37,18 @@ PerRun<int> MiniGamesData::MiniGamesCount;
 
 void MiniGamesData::Describe(Type<MiniGamesData>& type) {
     using M = MiniGamesData;
-    type.Field("randomLevels", &M::randomLevels).Field("menuScene", &M::menuScene).Field("currentDataVersion", &M::currentDataVersion);
+    type.Field("randomLevels", &M::randomLevels)
+        .Field("menuScene", &M::menuScene)
+        .Field("currentDataVersion", &M::currentDataVersion);
     type.Field("coinsRewardSprite", &M::coinsRewardSprite).Field("dataMultipleList", &M::dataMultipleList);
-    type.Field("currentGameToUnlockSprite", &M::currentGameToUnlockSprite).Field("currentGameToUnlockPercent", &M::currentGameToUnlockPercent);
-    type.Field("previousGameToUnlockPercent", &M::previousGameToUnlockPercent).Field("currentGameToUnlockName", &M::currentGameToUnlockName);
+    type.Field("currentGameToUnlockSprite", &M::currentGameToUnlockSprite)
+        .Field("currentGameToUnlockPercent", &M::currentGameToUnlockPercent);
+    type.Field("previousGameToUnlockPercent", &M::previousGameToUnlockPercent)
+        .Field("currentGameToUnlockName", &M::currentGameToUnlockName);
     type.Field("allUnlocked", &M::allUnlocked).Static("Instance", &M::Instance);
     type.Operation("StartNewLevel", &M::StartNewLevel).Operation("LoadNextGame", &M::LoadNextGame);
-    type.Operation("SetGameToUnlock", &M::SetGameToUnlock).Operation("UpdateCurrentGameUnlockPercent", &M::UpdateCurrentGameUnlockPercent);
+    type.Operation("SetGameToUnlock", &M::SetGameToUnlock)
+        .Operation("UpdateCurrentGameUnlockPercent", &M::UpdateCurrentGameUnlockPercent);
 }
 
 Ref<MiniGamesData> MiniGamesData::Instance() {
@@ -55,7 +61,8 @@ void MiniGamesData::StartNewLevel(int subLevelsCount) {
     const int level = LevelsManager::CurrentLevel();
     const bool authored = !randomLevels && std::ssize(all) >= level;
     std::vector<Data> kept = all;
-    std::erase_if(kept, [&](const Data& entry) { return authored ? entry.unlockLevel != level : !entry.Unlocked(); });
+    std::erase_if(
+        kept, [&](const Data& entry) { return authored ? entry.unlockLevel != level : !entry.Unlocked(); });
     _availableScenes = Utils::Extensions::PickRandom(std::move(kept), subLevelsCount);
     *MiniGamesCount = static_cast<int>(_availableScenes.size());
     LoadNextGame();
@@ -71,8 +78,10 @@ void MiniGamesData::LoadNextGame() {
 void MiniGamesData::SetGameToUnlock() {
     const std::vector<Data>& all = dataList();
     if (all.empty()) throw Error("the catalogue has no minigames");
-    const auto next = std::ranges::find_if(all, [](const Data& entry) { return entry.sprite && !entry.Unlocked(); });
-    Log::Info("{0} - CurrentLevel - {1}", next == all.end() ? -1 : next - all.begin(), LevelsManager::CurrentLevel());
+    const auto next =
+        std::ranges::find_if(all, [](const Data& entry) { return entry.sprite && !entry.Unlocked(); });
+    Log::Info("{0} - CurrentLevel - {1}", next == all.end() ? -1 : next - all.begin(),
+              LevelsManager::CurrentLevel());
     if (next == all.end()) {
         _currentGameToUnlock = _lastGameUnLocked = all.size() - 1;
         return currentGameToUnlockSprite.Set(coinsRewardSprite);
@@ -88,7 +97,8 @@ void MiniGamesData::SetGameToUnlock() {
 
 void MiniGamesData::UpdateCurrentGameUnlockPercent() {
     if (!_currentGameToUnlock) throw Error("SetGameToUnlock has not been called");
-    const auto progress = UnlockProgress::Between(dataList().at(_lastGameUnLocked).unlockLevel, dataList().at(*_currentGameToUnlock).unlockLevel);
+    const auto progress = UnlockProgress::Between(dataList().at(_lastGameUnLocked).unlockLevel,
+                                                  dataList().at(*_currentGameToUnlock).unlockLevel);
     previousGameToUnlockPercent.Set(progress.previous);
     currentGameToUnlockPercent.Set(progress.current);
     allUnlocked.Set(_currentGameToUnlock == _lastGameUnLocked);

@@ -45,7 +45,8 @@ public:
 
     std::vector<Data>& dataList() { return ActiveVersion(dataMultipleList, currentDataVersion); }
 
-    /// While the catalogue has as many entries as the level's number, only entries of exactly that level count.
+    /// While the catalogue has as many entries as the level's number, only entries of exactly that level
+    /// count.
     void StartNewLevel(int subLevelsCount);
     void LoadNextGame();
 

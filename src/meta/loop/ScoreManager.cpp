@@ -6,7 +6,9 @@ void ScoreManager::Describe(Type<ScoreManager>& type) {
     using S = ScoreManager;
     type.Field("winGrabPercent", &S::winGrabPercent).Field("onProgressChanged", &S::onProgressChanged);
     type.Field("onPlayerWon", &S::onPlayerWon).Field("onScoreChanged", &S::onScoreChanged);
-    type.Field("Progress", &S::Progress).Field("_totalCollectables", &S::_totalCollectables).Property("_score", &S::_score);
+    type.Field("Progress", &S::Progress)
+        .Field("_totalCollectables", &S::_totalCollectables)
+        .Property("_score", &S::_score);
     type.Operation("AddScore", &S::AddScore).Operation("OnScoreChanged", &S::OnScoreChanged);
     type.Operation("UpdateProgress", &S::UpdateProgress).Operation("CheckPlayerWon", &S::CheckPlayerWon);
 }

@@ -6,7 +6,9 @@
 /// The entries of one version of a catalogue or a store.
 template <class T>
 struct VersionedList {
-    static void Describe(Type<VersionedList>& type) { type.Field("version", &VersionedList::version).Field("dataList", &VersionedList::dataList); }
+    static void Describe(Type<VersionedList>& type) {
+        type.Field("version", &VersionedList::version).Field("dataList", &VersionedList::dataList);
+    }
 
     std::string version;
     std::vector<T> dataList;
@@ -14,7 +16,8 @@ struct VersionedList {
 
 /// The entries of the version that a variable names, or else of the first.
 template <class T>
-std::vector<T>& ActiveVersion(std::vector<VersionedList<T>>& lists, const Tessarin::VariableProperty& version) {
+std::vector<T>& ActiveVersion(std::vector<VersionedList<T>>& lists,
+                              const Tessarin::VariableProperty& version) {
     if (lists.empty()) throw Error("there is no list of entries");
     const auto found = std::ranges::find(lists, version.Get().As<std::string>(), &VersionedList<T>::version);
     return (found == lists.end() ? lists.front() : *found).dataList;

@@ -15,7 +15,8 @@ public:
     Event<> onCurrencyDelta;
 
     static void Describe(Type<CurrencyChangeController>& type) {
-        type.Field("_moneyText", &CurrencyChangeController::_moneyText).Field("onCurrencyDelta", &CurrencyChangeController::onCurrencyDelta);
+        type.Field("_moneyText", &CurrencyChangeController::_moneyText)
+            .Field("onCurrencyDelta", &CurrencyChangeController::onCurrencyDelta);
     }
 
     void WhenLoaded() override {
@@ -24,16 +25,20 @@ public:
     }
 
     void WhenEnabled() override {
-        CurrencyController::Instance()->OnCurrencyChanged.Add(this, &CurrencyChangeController::OnCurrencyChanged);
+        CurrencyController::Instance()->OnCurrencyChanged.Add(this,
+                                                              &CurrencyChangeController::OnCurrencyChanged);
         Show(CurrencyController::Instance()->CurrentMoney());
     }
 
     void WhenDisabled() override {
-        if (const auto money = CurrencyController::Instance()) money->OnCurrencyChanged.Remove(this, &CurrencyChangeController::OnCurrencyChanged);
+        if (const auto money = CurrencyController::Instance())
+            money->OnCurrencyChanged.Remove(this, &CurrencyChangeController::OnCurrencyChanged);
     }
 
 private:
-    void Show(int money) const { _moneyText->text = "$" + Utils::StringExtensions::FormatNumberOver10K(money); }
+    void Show(int money) const {
+        _moneyText->text = "$" + Utils::StringExtensions::FormatNumberOver10K(money);
+    }
 
     void OnCurrencyChanged(int money) {
         Show(money);

@@ -19,12 +19,18 @@ int Sum(int a, double b) {
 void CurrencyController::Describe(Type<CurrencyController>& type) {
     using C = CurrencyController;
     type.Field("currencyToSizeRatio", &C::currencyToSizeRatio).Field("visualCoinValue", &C::visualCoinValue);
-    type.Field("maxVisualCoinsQty", &C::maxVisualCoinsQty).Field("defaultCoins", &C::defaultCoins).Field("LastMatchMoney", &C::LastMatchMoney);
-    type.Property("CurrentMoney", &C::CurrentMoney, &C::SetCurrentMoney).Property("TotalRevenue", &C::TotalRevenue, &C::SetTotalRevenue);
+    type.Field("maxVisualCoinsQty", &C::maxVisualCoinsQty)
+        .Field("defaultCoins", &C::defaultCoins)
+        .Field("LastMatchMoney", &C::LastMatchMoney);
+    type.Property("CurrentMoney", &C::CurrentMoney, &C::SetCurrentMoney)
+        .Property("TotalRevenue", &C::TotalRevenue, &C::SetTotalRevenue);
     type.Operation("Add", [](C& money, int cash) { money.Add(cash); }).Operation("Substract", &C::Substract);
-    type.Operation("OnGameStarted", &C::OnGameStarted).Operation("TriggerCurrencyChangedEvent", &C::TriggerCurrencyChangedEvent);
-    type.Operation("EmitCoins", [](C& money, Vec3 position, int amount) { money.EmitCoins(position, amount); });
-    type.Operation("EmitCoins", [](C& money, Vec2 position, int amount) { money.EmitCoins(position, amount); });
+    type.Operation("OnGameStarted", &C::OnGameStarted)
+        .Operation("TriggerCurrencyChangedEvent", &C::TriggerCurrencyChangedEvent);
+    type.Operation("EmitCoins",
+                   [](C& money, Vec3 position, int amount) { money.EmitCoins(position, amount); });
+    type.Operation("EmitCoins",
+                   [](C& money, Vec2 position, int amount) { money.EmitCoins(position, amount); });
     type.Static("EmitCoinsWithParticle", &C::EmitCoinsWithParticle);
 }
 
@@ -76,10 +82,12 @@ void CurrencyController::EmitCoins(Vec2 position, int coinsAmount) {
     Add(coinsAmount);
 }
 
-void CurrencyController::EmitCoinsWithParticle(Vec3 position, int coinsAmount, const std::string& particleName) {
+void CurrencyController::EmitCoinsWithParticle(Vec3 position, int coinsAmount,
+                                               const std::string& particleName) {
     const auto pools = Wendrel::ObjectPooler::Instance();
     const Ref<SceneObject> burst = pools ? pools->GetPooledObject(particleName, position) : nullptr;
-    if (const auto effect = burst ? burst->GetInChildren<ParticleEffect>() : nullptr) effect->Emit(coinsAmount);
+    if (const auto effect = burst ? burst->GetInChildren<ParticleEffect>() : nullptr)
+        effect->Emit(coinsAmount);
 }
 
 }  // namespace Assets::Scripts::Curency

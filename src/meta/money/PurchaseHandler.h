@@ -14,7 +14,9 @@ public:
 
     static void Describe(Type<PurchaseHandler>& type) {
         using P = PurchaseHandler;
-        type.Field("OnSuccess", &P::OnSuccess).Field("OnFail", &P::OnFail).Field("_purchaseCost", &P::_purchaseCost);
+        type.Field("OnSuccess", &P::OnSuccess)
+            .Field("OnFail", &P::OnFail)
+            .Field("_purchaseCost", &P::_purchaseCost);
         type.Operation("TryPurchase", [](P& handler) { handler.TryPurchase(); });
         type.Operation("TryPurchase", [](P& handler, int cost) { handler.TryPurchase(cost); });
     }

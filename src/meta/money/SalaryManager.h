@@ -15,13 +15,16 @@ public:
 
     static void Describe(Type<SalaryManager>& type) {
         using S = SalaryManager;
-        type.Field("unlockableDataNames", &S::unlockableDataNames).Field("SalaryVariable", &S::SalaryVariable);
-        type.Property("CurrentSalary", &S::CurrentSalary).Operation("PopulateMonetaryReward", &S::PopulateMonetaryReward);
+        type.Field("unlockableDataNames", &S::unlockableDataNames)
+            .Field("SalaryVariable", &S::SalaryVariable);
+        type.Property("CurrentSalary", &S::CurrentSalary)
+            .Operation("PopulateMonetaryReward", &S::PopulateMonetaryReward);
     }
 
     int CurrentSalary() const {
         double sum = 0;
-        for (const std::string& store : unlockableDataNames) sum += Utils::Utility::GetSingletonPropertyResult<int>(store, "WeekSalary");
+        for (const std::string& store : unlockableDataNames)
+            sum += Utils::Utility::GetSingletonPropertyResult<int>(store, "WeekSalary");
         return TruncateToInt(sum);
     }
 

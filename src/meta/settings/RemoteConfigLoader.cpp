@@ -43,7 +43,8 @@ PerRun<int> RemoteConfigLoader::ABcooldown;
 void RemoteConfigLoader::Describe(Type<RemoteConfigLoader>& type) {
     using R = RemoteConfigLoader;
     type.Field("globalVariableRemoteConfigs", &R::globalVariableRemoteConfigs);
-    type.Operation("LoadRemoteConfigToTessarinGlobalVariables", &R::LoadRemoteConfigToTessarinGlobalVariables);
+    type.Operation("LoadRemoteConfigToTessarinGlobalVariables",
+                   &R::LoadRemoteConfigToTessarinGlobalVariables);
     type.Operation("GetAllGlobalVariableRemoteConfigs", &R::GetAllGlobalVariableRemoteConfigs);
     type.Static("UpdateAdsConfigs", &R::UpdateAdsConfigs);
 }
@@ -55,12 +56,15 @@ void RemoteConfigLoader::LoadRemoteConfigToTessarinGlobalVariables() const {
 
 void RemoteConfigLoader::UpdateAdsConfigs() {
     AdsManager& ads = *AdsManager::Instance();
-    ads.displayAd.externalShowValidation = [] { return LevelsManager::CurrentLevel() >= FirstInterstitialLevel(); };
+    ads.displayAd.externalShowValidation = [] {
+        return LevelsManager::CurrentLevel() >= FirstInterstitialLevel();
+    };
     ads.OnSettingsLoaded();
     Log::Info("Inbterstitial-level {0}", FirstInterstitialLevel());
     Log::Info("Inbterstitial-timer {0}", ads.InterstitialShowDelayAfterVideoReward());
 }
 
 void RemoteConfigLoader::GetAllGlobalVariableRemoteConfigs() const {
-    for (const GlobalVariableRemoteConfig& binding : globalVariableRemoteConfigs) Guarded(this, [&] { binding.UpdateGlobalVariable(); });
+    for (const GlobalVariableRemoteConfig& binding : globalVariableRemoteConfigs)
+        Guarded(this, [&] { binding.UpdateGlobalVariable(); });
 }

@@ -25,12 +25,19 @@ public:
 
     static void Describe(Type<BaseUnlockableData>& type) {
         using B = BaseUnlockableData;
-        type.Field("currentDataVersion", &B::currentDataVersion).Field("dataMultipleList", &B::dataMultipleList);
-        type.Field("currentUnlockSprite", &B::currentUnlockSprite).Field("currentUnlockPercent", &B::currentUnlockPercent);
-        type.Field("previousUnlockPercent", &B::previousUnlockPercent).Field("currentUnlockName", &B::currentUnlockName);
-        type.Field("allUnlocked", &B::allUnlocked).Field("weeklySpriteIcon", &B::weeklySpriteIcon).Property("WeekSalary", &B::WeekSalary);
-        type.Operation("CheckUnlock", &B::CheckUnlock).Operation("UpdateCurrentGameUnlockPercent", &B::UpdateCurrentGameUnlockPercent);
-        type.Operation("GetUnlockableData", &B::GetUnlockableData).Operation("GetIsLvlUnlockable", &B::GetIsLvlUnlockable);
+        type.Field("currentDataVersion", &B::currentDataVersion)
+            .Field("dataMultipleList", &B::dataMultipleList);
+        type.Field("currentUnlockSprite", &B::currentUnlockSprite)
+            .Field("currentUnlockPercent", &B::currentUnlockPercent);
+        type.Field("previousUnlockPercent", &B::previousUnlockPercent)
+            .Field("currentUnlockName", &B::currentUnlockName);
+        type.Field("allUnlocked", &B::allUnlocked)
+            .Field("weeklySpriteIcon", &B::weeklySpriteIcon)
+            .Property("WeekSalary", &B::WeekSalary);
+        type.Operation("CheckUnlock", &B::CheckUnlock)
+            .Operation("UpdateCurrentGameUnlockPercent", &B::UpdateCurrentGameUnlockPercent);
+        type.Operation("GetUnlockableData", &B::GetUnlockableData)
+            .Operation("GetIsLvlUnlockable", &B::GetIsLvlUnlockable);
     }
 
     static int Comparison(const T& x, const T& y) { return x.UnlockLevel() < y.UnlockLevel() ? -1 : 1; }
@@ -60,7 +67,8 @@ public:
         if (all.empty()) throw Error("{} has no entries", Path());
         std::ranges::stable_sort(all, {}, &T::UnlockLevel);
         const auto next = std::ranges::find_if(all, [&](const Entry& entry) { return match(*entry); });
-        Log::Info("{0} - CurrentLevel - {1}", next == all.end() ? -1 : next - all.begin(), LevelsManager::CurrentLevel());
+        Log::Info("{0} - CurrentLevel - {1}", next == all.end() ? -1 : next - all.begin(),
+                  LevelsManager::CurrentLevel());
         if (next == all.end()) {
             _currentUnlockUnlockableData = _lastUnLockedUnlockableData = all.back();
             allUnlocked.Set(true);
@@ -95,7 +103,8 @@ protected:
     template <class Share>
     int SumOverUnlocked(Share share) {
         double sum = 0;
-        for (const Entry& entry : dataList()) sum += entry->Unlocked() ? static_cast<double>(share(*entry)) : 0;
+        for (const Entry& entry : dataList())
+            sum += entry->Unlocked() ? static_cast<double>(share(*entry)) : 0;
         return TruncateToInt(sum);
     }
 

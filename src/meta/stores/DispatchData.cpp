@@ -9,7 +9,9 @@ void DispatchData::SkinColor::Describe(Type<SkinColor>& type) {
 
 void DispatchData::Describe(Type<DispatchData>& type) {
     using D = DispatchData;
-    type.Base<BaseUnlockableData>().Static("Instance", &D::Instance).Field("accelerateUnlockPercent", &D::accelerateUnlockPercent);
+    type.Base<BaseUnlockableData>()
+        .Static("Instance", &D::Instance)
+        .Field("accelerateUnlockPercent", &D::accelerateUnlockPercent);
     type.Field("freeAdUnitInterval", &D::freeAdUnitInterval).Field("skinColors", &D::skinColors);
     type.Property("AvailableUnits", &D::AvailableUnits).Property("DispatchesPerWeek", &D::DispatchesPerWeek);
     type.Operation("UnlockSkinForAllDispatches", &D::UnlockSkinForAllDispatches);
@@ -21,7 +23,8 @@ Ref<DispatchData> DispatchData::Instance() {
 }
 
 int DispatchData::WeekSalary() {
-    return SumOverUnlocked([](const DispatchUnlockableData& unit) { return int64_t{unit.payment} * unit.Quantity(); });
+    return SumOverUnlocked(
+        [](const DispatchUnlockableData& unit) { return int64_t{unit.payment} * unit.Quantity(); });
 }
 
 DispatchData::Entries DispatchData::AllUnlockedList() {
@@ -32,11 +35,14 @@ DispatchData::Entries DispatchData::AllUnlockedList() {
 
 void DispatchData::UpdateCurrentGameUnlockPercent() {
     BaseUnlockableData::UpdateCurrentGameUnlockPercent();
-    const auto sinceLast = [&](int level) { return static_cast<float>(int64_t{level} - LastUnlocked().UnlockLevel()); };
+    const auto sinceLast = [&](int level) {
+        return static_cast<float>(int64_t{level} - LastUnlocked().UnlockLevel());
+    };
     const float withVideo = sinceLast(Current().unlockLevelWithRv);
     const float without = sinceLast(Current().unlockLevel);
     const float done = sinceLast(LevelsManager::CurrentLevel());
-    const float extra = withVideo == 0 || without == 0 ? 0 : (1 - withVideo / without) / withVideo * done * 100;
+    const float extra =
+        withVideo == 0 || without == 0 ? 0 : (1 - withVideo / without) / withVideo * done * 100;
     const float left = 100 - 100 * currentUnlockPercent.Get().TryAs<float>().value_or(0);
     accelerateUnlockPercent.Set(Utils::MathUtils::RoundUp(Clamp(extra, 0.0f, left), 5));
 }
@@ -66,5 +72,7 @@ void DispatchData::UnlockSkinForAllDispatches(SkinType skinType) {
 }
 
 bool DispatchData::AreAllSkinsForColorUnlocked(SkinType skinType) {
-    return std::ranges::all_of(dataList(), [&](const Entry& unit) { return !unit->GetSkin(skinType) || unit->GetSkin(skinType)->Unlocked(); });
+    return std::ranges::all_of(dataList(), [&](const Entry& unit) {
+        return !unit->GetSkin(skinType) || unit->GetSkin(skinType)->Unlocked();
+    });
 }

@@ -28,7 +28,9 @@ public:
     int WeekSalary() override;
     Entries AllUnlockedList() override;
     /// The unit that winning that day's level unlocks.
-    std::shared_ptr<UnlockableData> GetUnlockableData(int dayToTest) override { return AtLevel(dayToTest + 1); }
+    std::shared_ptr<UnlockableData> GetUnlockableData(int dayToTest) override {
+        return AtLevel(dayToTest + 1);
+    }
     void UpdateCurrentGameUnlockPercent() override;
 
     int AvailableUnits();

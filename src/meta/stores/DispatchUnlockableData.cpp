@@ -28,14 +28,19 @@ void Skin::Unlock(Callback<bool> success, Callback<> granted) const {
         skin.ForceUnlock();
         granted();
     });
-    if (unlockType == UnlockType::RewardedVideo) return AdsManager::WatchRewarded(RewardedVideoName::Unlock_Skin, grant, std::move(success));
-    if (unlockType != UnlockType::Money) throw Error("\"unlockType\" is out of range for a skin: {}", EnumName(unlockType));
-    Purchase{cost, grant, "skins.addskinfree.text", "SkinsIcon", RewardedVideoName::Unlock_Skin}.Buy(std::move(success));
+    if (unlockType == UnlockType::RewardedVideo)
+        return AdsManager::WatchRewarded(RewardedVideoName::Unlock_Skin, grant, std::move(success));
+    if (unlockType != UnlockType::Money)
+        throw Error("\"unlockType\" is out of range for a skin: {}", EnumName(unlockType));
+    Purchase{cost, grant, "skins.addskinfree.text", "SkinsIcon", RewardedVideoName::Unlock_Skin}.Buy(
+        std::move(success));
 }
 
 void DispatchUnlockableData::Describe(Type<DispatchUnlockableData>& type) {
     using D = DispatchUnlockableData;
-    type.Base<UnlockableData>().Field("unlockLevelWithRv", &D::unlockLevelWithRv).Field("templatePath", &D::templatePath);
+    type.Base<UnlockableData>()
+        .Field("unlockLevelWithRv", &D::unlockLevelWithRv)
+        .Field("templatePath", &D::templatePath);
     type.Field("dispatchType", &D::dispatchType).Field("mapSprite", &D::mapSprite).Field("skins", &D::skins);
     type.AfterRead([](D& unit) {
         for (Skin& skin : unit.skins) skin.SetParentData(unit);

@@ -25,7 +25,8 @@ int Next(int count) {
 
 }  // namespace
 
-OfficeIdleUnlockableData::OfficeIdleUnlockableData(int officerNumber) : addedAtLevel(LevelsManager::CurrentLevel()), isFemale(Random().Range(0, 2) == 0) {
+OfficeIdleUnlockableData::OfficeIdleUnlockableData(int officerNumber)
+    : addedAtLevel(LevelsManager::CurrentLevel()), isFemale(Random().Range(0, 2) == 0) {
     name = KeyOf(officerNumber);
 }
 
@@ -39,10 +40,12 @@ OfficeIdleUnlockableData OfficeIdleUnlockableData::Load(int officerNumber) {
     const std::string key = KeyOf(officerNumber);
     try {
         auto officer = FromJson<OfficeIdleUnlockableData>(Preferences::GetString(key));
-        if (officer.name != key || officer.deskLevel < 0 || officer.rankLevel < 0) throw ContentError("it is not this officer's record");
+        if (officer.name != key || officer.deskLevel < 0 || officer.rankLevel < 0)
+            throw ContentError("it is not this officer's record");
         return officer;
     } catch (const ContentError& error) {
-        Log::Warning("The stored record \"{}\" cannot be read ({}); a new officer takes the desk", key, error.what());
+        Log::Warning("The stored record \"{}\" cannot be read ({}); a new officer takes the desk", key,
+                     error.what());
     }
     const OfficeIdleUnlockableData officer(officerNumber);
     officer.Save();
@@ -61,8 +64,13 @@ void OfficeIdleUnlockableData::Upgrade() {
 
 void OfficeIdleData::Describe(Type<OfficeIdleData>& type) {
     using O = OfficeIdleData;
-    type.Base<BaseUnlockableData>().Static("Instance", &O::Instance).Field("baseCost", &O::baseCost).Field("costIncrease", &O::costIncrease);
-    type.Field("baseSalary", &O::baseSalary).Field("rankBaseSalary", &O::rankBaseSalary).Field("deskBaseSalary", &O::deskBaseSalary);
+    type.Base<BaseUnlockableData>()
+        .Static("Instance", &O::Instance)
+        .Field("baseCost", &O::baseCost)
+        .Field("costIncrease", &O::costIncrease);
+    type.Field("baseSalary", &O::baseSalary)
+        .Field("rankBaseSalary", &O::rankBaseSalary)
+        .Field("deskBaseSalary", &O::deskBaseSalary);
     type.Property("AvailableUnits", &O::AvailableUnits).Property("Cost", &O::Cost);
 }
 
@@ -76,7 +84,8 @@ Ref<OfficeIdleData> OfficeIdleData::Instance() {
 
 int OfficeIdleData::WeekSalary() {
     return SumOverUnlocked([&](const OfficeIdleUnlockableData& officer) {
-        return baseSalary + static_cast<double>(deskBaseSalary) * officer.deskLevel + static_cast<double>(rankBaseSalary) * officer.rankLevel;
+        return baseSalary + static_cast<double>(deskBaseSalary) * officer.deskLevel +
+               static_cast<double>(rankBaseSalary) * officer.rankLevel;
     });
 }
 
@@ -102,7 +111,9 @@ int OfficeIdleData::Cost() const {
 
 void OfficeIdleData::LoadData() {
     officers.clear();
-    for (int number = 0; number < ItemsQty(); ++number) officers.push_back(std::make_shared<OfficeIdleUnlockableData>(OfficeIdleUnlockableData::Load(number)));
+    for (int number = 0; number < ItemsQty(); ++number)
+        officers.push_back(
+            std::make_shared<OfficeIdleUnlockableData>(OfficeIdleUnlockableData::Load(number)));
 }
 
 void OfficeIdleData::SaveData() const {

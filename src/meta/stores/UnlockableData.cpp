@@ -6,8 +6,13 @@
 
 void UnlockableData::Describe(Type<UnlockableData>& type) {
     using U = UnlockableData;
-    type.Field("name", &U::name).Field("nameTag", &U::nameTag).Field("payment", &U::payment).Field("sprite", &U::sprite);
-    type.Field("unlockLevel", &U::unlockLevel).Field("baseCost", &U::baseCost).Field("costIncrease", &U::costIncrease);
+    type.Field("name", &U::name)
+        .Field("nameTag", &U::nameTag)
+        .Field("payment", &U::payment)
+        .Field("sprite", &U::sprite);
+    type.Field("unlockLevel", &U::unlockLevel)
+        .Field("baseCost", &U::baseCost)
+        .Field("costIncrease", &U::costIncrease);
 }
 
 bool UnlockableData::Unlocked() const {
@@ -19,6 +24,8 @@ void Purchase::Buy(Callback<bool> success) const {
         grant();
         return success(true);
     }
-    WindowPopup::ShowRewardedVideoPopup(LocalizationTagId{"nomoney.title.text"}.LocalizedText(), LocalizationTagId{descriptionTag}.LocalizedText(),
-                                        LocalizationTagId{"button.get.text"}.LocalizedText(), iconName, placement, grant, std::move(success));
+    WindowPopup::ShowRewardedVideoPopup(LocalizationTagId{"nomoney.title.text"}.LocalizedText(),
+                                        LocalizationTagId{descriptionTag}.LocalizedText(),
+                                        LocalizationTagId{"button.get.text"}.LocalizedText(), iconName,
+                                        placement, grant, std::move(success));
 }

@@ -6,7 +6,8 @@
 
 DESCRIBED_ENUM(UnlockType, Money, RewardedVideo, Level, LevelMoney, LevelRewardedVideo);
 
-/// The base of a store's entries. What the player has done with one is kept in the preferences, under its name.
+/// The base of a store's entries. What the player has done with one is kept in the preferences, under its
+/// name.
 struct UnlockableData {
     static void Describe(Type<UnlockableData>& type);
     virtual ~UnlockableData() = default;
@@ -30,8 +31,8 @@ struct UnlockableData {
     int costIncrease = 0;
 };
 
-/// Takes the price and grants; with too little money, offers the same for a video, with the localised texts of
-/// these tags. `success` hears once how it ended.
+/// Takes the price and grants; with too little money, offers the same for a video, with the localised texts
+/// of these tags. `success` hears once how it ended.
 struct Purchase {
     void Buy(Callback<bool> success) const;
 

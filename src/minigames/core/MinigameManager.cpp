@@ -6,13 +6,17 @@ using Tessarin::EventDispatchManager;
 
 void MinigameManager::Describe(Type<MinigameManager>& type) {
     using M = MinigameManager;
-    type.Field("startMiniGameEventName", &M::startMiniGameEventName).Field("endMiniGameEventName", &M::endMiniGameEventName);
+    type.Field("startMiniGameEventName", &M::startMiniGameEventName)
+        .Field("endMiniGameEventName", &M::endMiniGameEventName);
     type.Field("progressChangedEventName", &M::progressChangedEventName);
     type.Field("onCompleteOrRewardWindowClosed", &M::onCompleteOrRewardWindowClosed);
-    type.Field("onGameStartedEventName", &M::onGameStartedEventName).Field("onGameEndedEventName", &M::onGameEndedEventName);
+    type.Field("onGameStartedEventName", &M::onGameStartedEventName)
+        .Field("onGameEndedEventName", &M::onGameEndedEventName);
     type.Field("gameEndedActions", &M::gameEndedActions);
     type.Field("onCompletedOrRewardWindowClosedActions", &M::onCompletedOrRewardWindowClosedActions);
-    type.Operation("StartGame", [](M& game) { game.StartGame(); }).Operation("EndGame", [](M& game) { game.EndGame(); });
+    type.Operation("StartGame", [](M& game) { game.StartGame(); }).Operation("EndGame", [](M& game) {
+        game.EndGame();
+    });
 }
 
 void MinigameManager::WhenCreated() {

@@ -8,7 +8,8 @@ void MinigameSpawner::MiniGameData::Describe(Type<MiniGameData>& type) {
 }
 
 void MinigameSpawner::MiniGameData::SpawnMiniGame() {
-    if (_currentMiniGameIndex < 0 || _currentMiniGameIndex >= std::ssize(templates)) throw Error("there is no template {} to spawn", _currentMiniGameIndex);
+    if (_currentMiniGameIndex < 0 || _currentMiniGameIndex >= std::ssize(templates))
+        throw Error("there is no template {} to spawn", _currentMiniGameIndex);
     const Utils::SpawnableRef taken = templates[_currentMiniGameIndex];
     IncreaseIndex();
     if (!taken.templatePath.empty()) taken.SpawnFromResources();
@@ -24,6 +25,7 @@ void MinigameSpawner::Describe(Type<MinigameSpawner>& type) {
 
 void MinigameSpawner::WhenCreated() {
     for (size_t i = 0; i < miniGames.size(); ++i) {
-        Tessarin::EventDispatchManager::Instance()->Subscribe(miniGames[i].spawnEventName, {this, [this, i] { miniGames.at(i).SpawnMiniGame(); }});
+        Tessarin::EventDispatchManager::Instance()->Subscribe(
+            miniGames[i].spawnEventName, {this, [this, i] { miniGames.at(i).SpawnMiniGame(); }});
     }
 }

@@ -8,8 +8,11 @@
 
 void ObjectiveCompletionDetector::Describe(Type<ObjectiveCompletionDetector>& type) {
     using O = ObjectiveCompletionDetector;
-    type.Field("onProgressChangedEventName", &O::onProgressChangedEventName).Field("completionTime", &O::completionTime);
-    type.Field("hapticTime", &O::hapticTime).Field("activatorTag", &O::activatorTag).Property("_progress", &O::_progress);
+    type.Field("onProgressChangedEventName", &O::onProgressChangedEventName)
+        .Field("completionTime", &O::completionTime);
+    type.Field("hapticTime", &O::hapticTime)
+        .Field("activatorTag", &O::activatorTag)
+        .Property("_progress", &O::_progress);
     type.Operation("UpdateProgress", &O::UpdateProgress);
 }
 

@@ -22,8 +22,8 @@ public:
 
     /// Losing the focus also pauses the game.
     static void SetFocused(bool focused);
-    /// While something covers the game, it is paused and has lost the focus too. Each frame then only serves the
-    /// interface and calls `eachFrame`. An empty one takes the cover away.
+    /// While something covers the game, it is paused and has lost the focus too. Each frame then only serves
+    /// the interface and calls `eachFrame`. An empty one takes the cover away.
     static void SetCover(std::function<void()> eachFrame);
     static bool IsPaused();
 

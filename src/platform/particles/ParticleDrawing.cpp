@@ -1,6 +1,5 @@
 #include "platform/particles/ParticleEffect.h"
 #include "platform/render/Camera.h"
-
 #include "platform/tween/Steps.h"
 
 namespace {

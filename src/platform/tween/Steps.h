@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "platform/core/Maths.h"
 
 /// The value at `t` of a list whose entries lie at even steps from 0 to 1; `fallback` for an empty one.

@@ -13,7 +13,9 @@ using Kind = AdvertReport::Kind;
 
 class PlaceholderAdverts final : public AdvertService {
 public:
-    void SetListener(std::function<void(const AdvertReport&)> newListener) override { listener = std::move(newListener); }
+    void SetListener(std::function<void(const AdvertReport&)> newListener) override {
+        listener = std::move(newListener);
+    }
 
     void Initialize(const std::string&, const std::string&, const std::vector<Unit>&) override {
         connected = Device::IsOnline();
@@ -59,7 +61,8 @@ public:
             if (watched) Report({Kind::RewardedGranted});
             Report({Kind::RewardedClosed});
         };
-        if (!connected || !VendorScreen::Show("Vendors/RewardedVideo", closed)) return ReportNothingToShow(Kind::RewardedShowFailed);
+        if (!connected || !VendorScreen::Show("Vendors/RewardedVideo", closed))
+            return ReportNothingToShow(Kind::RewardedShowFailed);
         Report({Kind::RewardedOpened});
         Report({Kind::RewardedStarted});
     }
@@ -69,7 +72,9 @@ private:
         if (listener) FromAnotherThread([&] { listener(report); });
     }
 
-    void ReportNothingToShow(Kind kind) const { Report({kind, false, NothingToShow, "there is no advert to show"}); }
+    void ReportNothingToShow(Kind kind) const {
+        Report({kind, false, NothingToShow, "there is no advert to show"});
+    }
 
     std::function<void(const AdvertReport&)> listener;
     bool connected = false;

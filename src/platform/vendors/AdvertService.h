@@ -8,9 +8,22 @@
 /// Something that the advert service reports, on any thread.
 struct AdvertReport {
     enum class Kind {
-        BannerLoaded, BannerLoadFailed,
-        RewardedOpened, RewardedClosed, RewardedAvailabilityChanged, RewardedStarted, RewardedEnded, RewardedGranted, RewardedShowFailed,
-        InterstitialReady, InterstitialLoadFailed, InterstitialShowSucceeded, InterstitialShowFailed, InterstitialClicked, InterstitialOpened, InterstitialClosed
+        BannerLoaded,
+        BannerLoadFailed,
+        RewardedOpened,
+        RewardedClosed,
+        RewardedAvailabilityChanged,
+        RewardedStarted,
+        RewardedEnded,
+        RewardedGranted,
+        RewardedShowFailed,
+        InterstitialReady,
+        InterstitialLoadFailed,
+        InterstitialShowSucceeded,
+        InterstitialShowFailed,
+        InterstitialClicked,
+        InterstitialOpened,
+        InterstitialClosed
     };
 
     Kind kind;
@@ -34,7 +47,8 @@ public:
     /// In place of the listener before; an empty one hears nothing.
     virtual void SetListener(std::function<void(const AdvertReport&)> listener) = 0;
     /// With callbacks to the game turned on, and following the state of the network.
-    virtual void Initialize(const std::string& applicationKey, const std::string& userId, const std::vector<Unit>& units) = 0;
+    virtual void Initialize(const std::string& applicationKey, const std::string& userId,
+                            const std::vector<Unit>& units) = 0;
     virtual void SetPaused(bool paused) = 0;
 
     /// At the bottom of the screen, as wide as that is.

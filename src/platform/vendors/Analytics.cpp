@@ -7,7 +7,9 @@ namespace {
 
 class LocalReceiver final : public AnalyticsService, public SocialService, public AttributionService {
 public:
-    void SendCustomEvent(const std::string& name, const EventParameters& parameters) override { journal->Append("analytics", name, parameters); }
+    void SendCustomEvent(const std::string& name, const EventParameters& parameters) override {
+        journal->Append("analytics", name, parameters);
+    }
 
     void SendProgression(ProgressionStatus status, const std::string& name) override {
         EventParameters parameters;
@@ -20,9 +22,13 @@ public:
         FromAnotherThread(done);
     }
     bool IsInitialized() override { return initialized; }
-    void LogAppEvent(const std::string& name, const EventParameters& parameters) override { journal->Append("social", name, parameters); }
+    void LogAppEvent(const std::string& name, const EventParameters& parameters) override {
+        journal->Append("social", name, parameters);
+    }
 
-    void SendEvent(const std::string& name, const EventParameters& parameters) override { journal->Append("attribution", name, parameters); }
+    void SendEvent(const std::string& name, const EventParameters& parameters) override {
+        journal->Append("attribution", name, parameters);
+    }
 
 private:
     const std::shared_ptr<Journal> journal = Vendor<Journal>();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+
 #include "platform/content/Node.h"
 #include "platform/core/Enum.h"
 #include "platform/core/OrderedMap.h"

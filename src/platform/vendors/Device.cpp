@@ -10,7 +10,8 @@ bool IsOnline() {
 }
 
 std::string UniqueId() {
-    return std::to_string(std::filesystem::hash_value(std::filesystem::absolute(Application::Options().dataFolder)));
+    return std::to_string(
+        std::filesystem::hash_value(std::filesystem::absolute(Application::Options().dataFolder)));
 }
 
 void RequestAdvertisingId(std::function<void(const std::string&, bool, const std::string&)> answer) {

@@ -12,6 +12,7 @@ bool IsOnline();
 std::string UniqueId();
 
 /// Answers in a later frame. The id is of no use unless `error` is empty.
-void RequestAdvertisingId(std::function<void(const std::string& id, bool trackingAllowed, const std::string& error)> answer);
+void RequestAdvertisingId(
+    std::function<void(const std::string& id, bool trackingAllowed, const std::string& error)> answer);
 
 }  // namespace Device

@@ -1,6 +1,7 @@
 #include "platform/vendors/Haptics.h"
 
 #include <SDL2/SDL.h>
+
 #include "platform/vendors/Vendor.h"
 
 namespace {
@@ -22,7 +23,8 @@ public:
         if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) || index >= std::size(Rumbles)) return;
         for (int device = 0; device < SDL_NumJoysticks(); ++device) {
             // Left open, as closing it would cut the rumble short.
-            SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+            SDL_GameController* controller =
+                SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
             if (!controller) controller = SDL_GameControllerOpen(device);
             const auto [low, high, milliseconds] = Rumbles[index];
             if (controller) SDL_GameControllerRumble(controller, low, high, milliseconds);

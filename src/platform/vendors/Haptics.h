@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "platform/core/Enum.h"
 
 DESCRIBED_ENUM(HapticPattern, Warning, Failure, Success, Light, Medium, Heavy, Default, Vibrate, Selection);

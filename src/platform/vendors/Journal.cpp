@@ -1,6 +1,7 @@
 #include "platform/vendors/Journal.h"
 
 #include <fstream>
+
 #include "platform/core/Application.h"
 #include "platform/storage/Preferences.h"
 
@@ -15,20 +16,25 @@ std::shared_ptr<Journal> Journal::MakeLocal() {
     return std::make_shared<Journal>(Application::Options().dataFolder / "analytics.jsonl");
 }
 
-Journal::Journal(std::filesystem::path file) : file(std::move(file)), consent(Preferences::GetInt(ConsentKey, 1) != 0) {}
+Journal::Journal(std::filesystem::path file)
+    : file(std::move(file)), consent(Preferences::GetInt(ConsentKey, 1) != 0) {}
 
 void Journal::Append(std::string_view receiver, const std::string& name, const EventParameters& parameters) {
     if (!consent) return;
     Node details = Node::Map();
     for (const auto& [key, value] : parameters) details.Add(key, value);
-    const std::string line = WriteJson(Node::Map().Add("to", Node::Text(std::string(receiver))).Add("event", Node::Text(name)).Add("parameters", details));
+    const std::string line = WriteJson(Node::Map()
+                                           .Add("to", Node::Text(std::string(receiver)))
+                                           .Add("event", Node::Text(name))
+                                           .Add("parameters", details));
 
     const std::scoped_lock held(lock);
     std::error_code missing;
     if (std::filesystem::file_size(file, missing) > MaxBytes && !missing) {
         std::filesystem::rename(file, std::filesystem::path(file) += ".old");
     }
-    if (!(std::ofstream(file, std::ios::app) << line << std::endl)) throw Error("Cannot write {}", file.string());
+    if (!(std::ofstream(file, std::ios::app) << line << std::endl))
+        throw Error("Cannot write {}", file.string());
 }
 
 void Journal::SetConsent(bool given) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+
 #include "platform/vendors/Analytics.h"
 
 /// Where the local services write their events, a line each. Any thread may append.

@@ -15,7 +15,8 @@ public:
         Node& entry = scheduled.items.emplace_back(Node::Map());
         entry.Add("id", Node::Plain(std::to_string(notification.id))).Add("channel", Node::Text(channelId));
         entry.Add("title", Node::Text(notification.title)).Add("body", Node::Text(notification.body));
-        entry.Add("largeIcon", Node::Text(notification.largeIcon)).Add("smallIcon", Node::Text(notification.smallIcon));
+        entry.Add("largeIcon", Node::Text(notification.largeIcon))
+            .Add("smallIcon", Node::Text(notification.smallIcon));
         entry.Add("time", Node::Text(FormatDate(notification.deliveryTime, "yyyy-MM-dd HH:mm:ss")));
         Store();
     }
@@ -26,7 +27,9 @@ public:
     }
 
 private:
-    void Store() const { Files::Replace(Application::Options().dataFolder / "reminders.json", WriteJson(scheduled) + '\n'); }
+    void Store() const {
+        Files::Replace(Application::Options().dataFolder / "reminders.json", WriteJson(scheduled) + '\n');
+    }
 
     std::string channelId;
     Node scheduled = Node::List();

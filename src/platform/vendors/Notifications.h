@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "platform/core/WallClock.h"
 
 struct NotificationChannel {

@@ -31,7 +31,10 @@ public:
     void ReportLevel(int64_t level, bool completed, Callback<> done) override {
         EventParameters parameters;
         parameters["level"] = Node::Plain(std::to_string(level));
-        Guarded(nullptr, [&] { Vendor<Journal>()->Append("publisher", completed ? "level_completed" : "level_failed", parameters); });
+        Guarded(nullptr, [&] {
+            Vendor<Journal>()->Append("publisher", completed ? "level_completed" : "level_failed",
+                                      parameters);
+        });
         MainThread::Post(done);
     }
 
@@ -71,7 +74,8 @@ std::shared_ptr<PublisherService> PublisherService::MakeLocal() {
 }
 
 void PublisherSettings::Describe(Type<PublisherSettings>& type) {
-    type.Field("chinaBuild", &PublisherSettings::chinaBuild).Field("privacyPolicyAddress", &PublisherSettings::privacyPolicyAddress);
+    type.Field("chinaBuild", &PublisherSettings::chinaBuild)
+        .Field("privacyPolicyAddress", &PublisherSettings::privacyPolicyAddress);
 }
 
 Ref<PublisherSettings> PublisherSettings::Load() {

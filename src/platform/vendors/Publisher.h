@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+
 #include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Value.h"
 
-/// Starts the game's services and brings remote values. The local one reads "remote-config.json" in the data folder.
+/// Starts the game's services and brings remote values. The local one reads "remote-config.json" in the data
+/// folder.
 class PublisherService {
 public:
     /// Either may run on any thread.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <thread>
+
 #include "platform/core/PerRun.h"
 
 /// The run's implementation of an outside service: the local one, unless a test has put its own here before

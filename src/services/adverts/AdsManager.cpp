@@ -30,7 +30,9 @@ Routine AfterGraceForReward(Callback<> giveUp) {
 
 void Ad::Describe(Type<Ad>& type) {
     type.Field("placementID", &Ad::placementID).Field("analyticPlacementID", &Ad::analyticPlacementID);
-    type.Field("useFrequency", &Ad::useFrequency).Field("adFrequency", &Ad::adFrequency).Field("delay", &Ad::delay);
+    type.Field("useFrequency", &Ad::useFrequency)
+        .Field("adFrequency", &Ad::adFrequency)
+        .Field("delay", &Ad::delay);
     type.Field("callCount", &Ad::callCount).Field("shouldReward", &Ad::shouldReward);
     type.Field("alreadyClosed", &Ad::alreadyClosed).Field("alreadyLoaded", &Ad::alreadyLoaded);
 }
@@ -59,9 +61,14 @@ PerRun<AdsManager::Shared> AdsManager::shared;
 
 void AdsManager::Describe(Type<AdsManager>& type) {
     using A = AdsManager;
-    type.Field("iosGameId", &A::iosGameId).Field("AndroidGameId", &A::AndroidGameId).Field("testMode", &A::testMode);
-    type.Field("autoInitialize", &A::autoInitialize).Field("interstitialInitialDelay", &A::interstitialInitialDelay);
-    type.Field("displayAd", &A::displayAd).Field("bannerAd", &A::bannerAd).Field("rewardedAd", &A::rewardedAd);
+    type.Field("iosGameId", &A::iosGameId)
+        .Field("AndroidGameId", &A::AndroidGameId)
+        .Field("testMode", &A::testMode);
+    type.Field("autoInitialize", &A::autoInitialize)
+        .Field("interstitialInitialDelay", &A::interstitialInitialDelay);
+    type.Field("displayAd", &A::displayAd)
+        .Field("bannerAd", &A::bannerAd)
+        .Field("rewardedAd", &A::rewardedAd);
     type.Operation("ShowDisplayAd", [](A& ads) { ads.ShowDisplayAd(); });
     type.Operation("ShowBannerAd", [](A& ads) { ads.ShowBannerAd(); });
     type.Operation("HideBannerAd", &A::HideBannerAd).Operation("OnSettingsLoaded", &A::OnSettingsLoaded);
@@ -88,12 +95,14 @@ void AdsManager::WhenPauseChanged(bool paused) {
 }
 
 void AdsManager::MakeReferences() {
-    Service().SetListener([self = Ref(this), availability = shared->availability](const AdvertReport& report) {
-        if (report.kind == AdvertReport::Kind::RewardedAvailabilityChanged) return availability->Set(report.available);
-        MainThread::Post([self, report] {
-            if (self) self->Hear(report);
+    Service().SetListener(
+        [self = Ref(this), availability = shared->availability](const AdvertReport& report) {
+            if (report.kind == AdvertReport::Kind::RewardedAvailabilityChanged)
+                return availability->Set(report.available);
+            MainThread::Post([self, report] {
+                if (self) self->Hear(report);
+            });
         });
-    });
 }
 
 void AdsManager::SetupAdNetworks(const std::string& applicationKey, const std::string& userId) {
@@ -115,7 +124,8 @@ bool AdsManager::IsIntervalOver() const {
 }
 
 void AdsManager::OnSettingsLoaded() {
-    lastVideoRewardShowTime = Time::UnscaledNow() - (InterstitialShowDelayAfterVideoReward() - static_cast<float>(interstitialInitialDelay));
+    lastVideoRewardShowTime = Time::UnscaledNow() - (InterstitialShowDelayAfterVideoReward() -
+                                                     static_cast<float>(interstitialInitialDelay));
 }
 
 void AdsManager::ShowDisplayAd(const std::string& placementID, Callback<> onClosed) {
@@ -125,7 +135,8 @@ void AdsManager::ShowDisplayAd(const std::string& placementID, Callback<> onClos
 }
 
 Routine AdsManager::ShowDisplayAdWhenReady(std::string placementID) {
-    if (!Device::IsOnline() || Service().IsPlacementCapped(placementID)) co_return MakeInterstitialCallbackAndCleanup();
+    if (!Device::IsOnline() || Service().IsPlacementCapped(placementID))
+        co_return MakeInterstitialCallbackAndCleanup();
     if (!Service().IsInterstitialReady()) Service().LoadInterstitial();
     co_yield WaitRealSeconds{displayAd.delay};
     if (!Service().IsInterstitialReady() || !IsIntervalOver()) co_return MakeInterstitialCallbackAndCleanup();
@@ -165,13 +176,17 @@ Routine AdsManager::ShowRewardedAdWhenReady(Callback<> success, Callback<> close
 void AdsManager::WatchRewarded(RewardedVideoName placement, Callback<> grant, Callback<bool> ended) {
     const Ref<AdsManager> ads = Instance();
     if (!ads || !ads->rewardedAd.IsAllowed()) return ended(false);
-    const auto end = [pending = std::make_shared<Callback<bool>>(std::move(ended))](bool paid) { std::exchange(*pending, {})(paid); };
+    const auto end = [pending = std::make_shared<Callback<bool>>(std::move(ended))](bool paid) {
+        std::exchange(*pending, {})(paid);
+    };
     const auto giveUp = Callback<>::Unowned([end] { end(false); });
     const auto success = Callback<>::Unowned([grant, end] {
         Guarded(grant.Owner().Get(), grant);
         end(true);
     });
-    const auto closed = [ads, giveUp] { IsShowingVideoAd() ? void(ads->StartRoutine(AfterGraceForReward(giveUp))) : giveUp(); };
+    const auto closed = [ads, giveUp] {
+        IsShowingVideoAd() ? void(ads->StartRoutine(AfterGraceForReward(giveUp))) : giveUp();
+    };
     std::exchange(ads->abandonWatch, giveUp)();
     ads->ShowRewardedAd(success, {ads, closed}, placement);
 }

@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <mutex>
+
 #include "foundation/kit/LazySingleton.h"
 #include "platform/vendors/AdvertService.h"
 
 /// A member's name is the id of its placement.
-DESCRIBED_ENUM(RewardedVideoName, DefaultRewardedVideo, Skip_Level, End_level_Winnings, Desk_Unlock, Double_Salary, Unlock_Skin, Extra_Unit, Upgrade_Speed, Extra_Officer, Free_Money, Double_Offline_Earnings, Play_Boss, Play_Boss_Double_Reward, Outfit_Unlock);
+DESCRIBED_ENUM(RewardedVideoName, DefaultRewardedVideo, Skip_Level, End_level_Winnings, Desk_Unlock,
+               Double_Salary, Unlock_Skin, Extra_Unit, Upgrade_Speed, Extra_Officer, Free_Money,
+               Double_Offline_Earnings, Play_Boss, Play_Boss_Double_Reward, Outfit_Unlock);
 
 /// The settings of one format of advert, and its pending request.
 struct Ad {
@@ -32,11 +35,12 @@ struct Ad {
     bool alreadyLoaded = false;
 };
 
-/// The game's one way to the advert service. The service's reports are handed to the game's thread before they
-/// touch anything but `Availability`.
+/// The game's one way to the advert service. The service's reports are handed to the game's thread before
+/// they touch anything but `Availability`.
 class AdsManager final : public Wendrel::LazySingleton<AdsManager> {
 public:
-    /// Whether the service has a rewarded video. Any thread may use it, and its listeners run on the service's.
+    /// Whether the service has a rewarded video. Any thread may use it, and its listeners run on the
+    /// service's.
     class Availability {
     public:
         void Add(std::function<void(bool)> listener);
@@ -76,8 +80,8 @@ public:
     void ShowRewardedAd(Callback<> success, Callback<> closed, const std::string& placementID);
     void ShowRewardedAd(Callback<> success, Callback<> closed, RewardedVideoName placement);
 
-    /// A rewarded video that tells `ended` exactly once whether it paid, also when there is no manager. `grant`
-    /// runs just before a true, or alone for a reward that is reported long after the close.
+    /// A rewarded video that tells `ended` exactly once whether it paid, also when there is no manager.
+    /// `grant` runs just before a true, or alone for a reward that is reported long after the close.
     static void WatchRewarded(RewardedVideoName placement, Callback<> grant, Callback<bool> ended = {});
 
     void ShowBannerAd(Callback<> shown = {});

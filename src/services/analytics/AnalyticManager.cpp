@@ -6,7 +6,8 @@
 #include "platform/vendors/Vendor.h"
 
 void AnalyticManager::Describe(Type<AnalyticManager>& type) {
-    type.Operation("CustomEvent", [](AnalyticManager& manager, const std::string& name) { manager.CustomEvent(name); });
+    type.Operation("CustomEvent",
+                   [](AnalyticManager& manager, const std::string& name) { manager.CustomEvent(name); });
 }
 
 void AnalyticManager::WhenCreated() {
@@ -17,7 +18,8 @@ void AnalyticManager::WhenCreated() {
     _workingThread = std::thread(&AnalyticManager::ThreadWorkerJob, this);
 }
 
-void AnalyticManager::CustomEvent(const std::string& eventName, const std::vector<std::pair<std::string, Value>>& parameters) {
+void AnalyticManager::CustomEvent(const std::string& eventName,
+                                  const std::vector<std::pair<std::string, Value>>& parameters) {
     const std::scoped_lock held(lock);
     for (const auto& [name, value] : parameters) AddEventParameter(eventName, name, value);
     AddEventParameter(eventName, "event_timestamp", static_cast<int64_t>(WallClock::UtcNow().seconds * 1000));
@@ -25,7 +27,8 @@ void AnalyticManager::CustomEvent(const std::string& eventName, const std::vecto
 }
 
 // Written out now, as the worker may not look at the game's objects.
-void AnalyticManager::AddEventParameter(const std::string& eventName, const std::string& parameterName, const Value& value) {
+void AnalyticManager::AddEventParameter(const std::string& eventName, const std::string& parameterName,
+                                        const Value& value) {
     _parametersDictionary[eventName][parameterName] = Coding<Value>::Write(value, Form::Content);
 }
 
@@ -63,7 +66,8 @@ void AnalyticManager::StopWorker() {
 }
 
 void PurchasedProduct::Describe(Type<PurchasedProduct>& type) {
-    type.Field("isoCurrencyCode", &PurchasedProduct::isoCurrencyCode).Field("localizedPrice", &PurchasedProduct::localizedPrice);
+    type.Field("isoCurrencyCode", &PurchasedProduct::isoCurrencyCode)
+        .Field("localizedPrice", &PurchasedProduct::localizedPrice);
 }
 
 void PurchaseEventSender::Describe(Type<PurchaseEventSender>& type) {
@@ -73,7 +77,8 @@ void PurchaseEventSender::Describe(Type<PurchaseEventSender>& type) {
 void PurchaseEventSender::SendPurchaseEvent(const PurchasedProduct& product) const {
     EventParameters parameters;
     parameters[AttributionService::Currency] = Node::Text(product.isoCurrencyCode);
-    parameters[AttributionService::Revenue] = Node::Text(FormatValue(product.localizedPrice, "", Culture::Invariant()));
+    parameters[AttributionService::Revenue] =
+        Node::Text(FormatValue(product.localizedPrice, "", Culture::Invariant()));
     parameters[AttributionService::Quantity] = Node::Text("1");
     Vendor<AttributionService>()->SendEvent(AttributionService::PurchaseEvent, parameters);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+
 #include "foundation/kit/LazySingleton.h"
 #include "platform/vendors/Analytics.h"
 
@@ -15,7 +16,8 @@ public:
     static void Describe(Type<AnalyticManager>& type);
 
     /// A parameter stays with the event's name for later events, until it is overwritten.
-    void CustomEvent(const std::string& eventName, const std::vector<std::pair<std::string, Value>>& parameters = {});
+    void CustomEvent(const std::string& eventName,
+                     const std::vector<std::pair<std::string, Value>>& parameters = {});
 
     void WhenCreated() override;
     void WhenDestroyed() override { StopWorker(); }
@@ -23,7 +25,8 @@ public:
 private:
     using Batch = OrderedMap<std::string, EventParameters>;
 
-    void AddEventParameter(const std::string& eventName, const std::string& parameterName, const Value& value);
+    void AddEventParameter(const std::string& eventName, const std::string& parameterName,
+                           const Value& value);
     void ThreadWorkerJob();
     /// False if nothing was queued.
     bool TakePending(Batch& batch);

@@ -27,7 +27,8 @@ void BrennixController::InitializeMe() {
 
 void BrennixController::WhenCreated() {
     const Ref<BrennixController> self = this;
-    Vendor<PublisherService>()->Subscribe(InstanceId(), {std::bind_front(OnVelmoraLoadedEvent, self), std::bind_front(OnVelmoraReadyEvent, self)});
+    Vendor<PublisherService>()->Subscribe(InstanceId(), {std::bind_front(OnVelmoraLoadedEvent, self),
+                                                         std::bind_front(OnVelmoraReadyEvent, self)});
 }
 
 void BrennixController::WhenDestroyed() {

@@ -9,9 +9,12 @@
 
 void UI_BarController::Describe(Type<UI_BarController>& type) {
     using B = UI_BarController;
-    type.Field("circleController", &B::circleController).Field("canvasGroup", &B::canvasGroup).Field("offset", &B::offset);
+    type.Field("circleController", &B::circleController)
+        .Field("canvasGroup", &B::canvasGroup)
+        .Field("offset", &B::offset);
     type.Field("bUpdateColor", &B::bUpdateColor).Field("showText", &B::showText);
-    type.Operation("SetBarVisiblityState", &B::SetBarVisiblityState).Operation("UpdateSliderValue", &B::UpdateSliderValue);
+    type.Operation("SetBarVisiblityState", &B::SetBarVisiblityState)
+        .Operation("UpdateSliderValue", &B::UpdateSliderValue);
     type.Operation("ResetSlider", &B::ResetSlider).Operation("UpdateCircleColor", &B::UpdateCircleColor);
 }
 
@@ -43,7 +46,9 @@ void UI_BarController::SetBarVisiblityState(bool state) {
 void UI_BarController::SetPositionInCanvas(Vec3 position, Vec2 newOffset) {
     offset = newOffset;
     if (!Camera::Main()) return;
-    Utils::Extensions::SetPositionInCanvas(Owner()->Get<RectTransform>(), position + Vec3(offset, 0), Camera::Main(), Owner()->GetInParents<Canvas>()->Root()->Owner()->Get<RectTransform>());
+    Utils::Extensions::SetPositionInCanvas(
+        Owner()->Get<RectTransform>(), position + Vec3(offset, 0), Camera::Main(),
+        Owner()->GetInParents<Canvas>()->Root()->Owner()->Get<RectTransform>());
 }
 
 void UI_BarController::EachFrame() {

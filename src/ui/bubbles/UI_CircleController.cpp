@@ -7,13 +7,16 @@
 void UI_CircleController::Describe(Type<UI_CircleController>& type) {
     using C = UI_CircleController;
     type.Field("uiCircle", &C::uiCircle).Field("f_valueTweenTime", &C::f_valueTweenTime);
-    type.Field("shouldWaitForTweenToNull", &C::shouldWaitForTweenToNull).Field("ColourGradient", &C::ColourGradient);
-    type.Field("b_ShouldTweenColor", &C::b_ShouldTweenColor).Field("b_shouldWaitColorToNull", &C::b_shouldWaitColorToNull);
+    type.Field("shouldWaitForTweenToNull", &C::shouldWaitForTweenToNull)
+        .Field("ColourGradient", &C::ColourGradient);
+    type.Field("b_ShouldTweenColor", &C::b_ShouldTweenColor)
+        .Field("b_shouldWaitColorToNull", &C::b_shouldWaitColorToNull);
     type.Property("TweenAnimationTime", &C::TweenAnimationTime, &C::SetTweenAnimationTime);
     type.Operation("UpdateSliderValue", [](C& circle, float fill) { circle.UpdateSliderValue(fill); });
     type.Operation("UpdateSliderValue", &C::UpdateSliderValue).Operation("ResetSlider", &C::ResetSlider);
     type.Operation("SetSliderMax", &C::SetSliderMax).Operation("SetCircleSprite", &C::SetCircleSprite);
-    type.Operation("UpdateCircleColorGradient", &C::UpdateCircleColorGradient).Operation("UpdateSliderColor", &C::UpdateSliderColor);
+    type.Operation("UpdateCircleColorGradient", &C::UpdateCircleColorGradient)
+        .Operation("UpdateSliderColor", &C::UpdateSliderColor);
 }
 
 void UI_CircleController::WhenCreated() {
@@ -33,7 +36,8 @@ void UI_CircleController::UpdateSliderValue(float fill, bool tween) {
         uiCircle->progress = fill;
     } else if (!shouldWaitForTweenToNull || !m_ltValue.IsRunning()) {
         Tweens::Kill(uiCircle);
-        m_ltValue = Tweens::To(uiCircle, &RadialFill::progress, fill, f_valueTweenTime).SetEase(Ease::BounceOut);
+        m_ltValue =
+            Tweens::To(uiCircle, &RadialFill::progress, fill, f_valueTweenTime).SetEase(Ease::BounceOut);
     }
 }
 
@@ -42,7 +46,9 @@ void UI_CircleController::UpdateCircleColorGradient(float key) {
 }
 
 void UI_CircleController::UpdateSliderColor(Color color) {
-    if (!m_colorPopulated) return Log::Write(Log::Level::Info, "The Color Will not be tweened because there is no Image", Owner().Get());
+    if (!m_colorPopulated)
+        return Log::Write(Log::Level::Info, "The Color Will not be tweened because there is no Image",
+                          Owner().Get());
     if (!b_ShouldTweenColor) {
         uiCircle->progressColor = color;
     } else if (!b_shouldWaitColorToNull || !m_ltColor.IsRunning()) {

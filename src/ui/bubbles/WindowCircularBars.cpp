@@ -6,7 +6,9 @@
 namespace Plexmoor::UI {
 
 void WindowCircularBars::Describe(Type<WindowCircularBars>& type) {
-    type.Base<WindowBase>().Field("minCircleBarQty", &WindowCircularBars::minCircleBarQty).Field("circle", &WindowCircularBars::circle);
+    type.Base<WindowBase>()
+        .Field("minCircleBarQty", &WindowCircularBars::minCircleBarQty)
+        .Field("circle", &WindowCircularBars::circle);
     type.Operation("PopulatePool", &WindowCircularBars::PopulatePool);
 }
 

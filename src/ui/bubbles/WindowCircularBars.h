@@ -1,6 +1,7 @@
 #pragma once
 
 #include <queue>
+
 #include "ui/bubbles/UI_BarController.h"
 #include "ui/windows/WindowBase.h"
 

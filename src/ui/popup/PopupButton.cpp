@@ -41,7 +41,9 @@ Callback<> PopupButton::ButtonSound() {
 }
 
 void PopupButton::Describe(Type<PopupButton>& type) {
-    type.Field("button", &PopupButton::button).Field("image", &PopupButton::image).Field("border", &PopupButton::border);
+    type.Field("button", &PopupButton::button)
+        .Field("image", &PopupButton::image)
+        .Field("border", &PopupButton::border);
     type.Field("shiny", &PopupButton::shiny).Field("canvasGroup", &PopupButton::canvasGroup);
 }
 
@@ -76,11 +78,15 @@ void PopupButton::Schedule(const Settings& settings) const {
     scheduler.CancelAction(object);
     if (settings.enableDelay > 0) {
         canvasGroup->SetShown(false);
-        const auto show = [group = canvasGroup, wasActive = object->IsActiveSelf()] { group->SetShown(wasActive); };
+        const auto show = [group = canvasGroup, wasActive = object->IsActiveSelf()] {
+            group->SetShown(wasActive);
+        };
         scheduler.LoadDelayedAction(object, {canvasGroup, show}, settings.enableDelay);
     }
     if (settings.UpdateInteractable) {
-        const auto check = [view = *this, allowed = settings.UpdateInteractable] { view.UpdateInteractable(allowed()); };
+        const auto check = [view = *this, allowed = settings.UpdateInteractable] {
+            view.UpdateInteractable(allowed());
+        };
         scheduler.LoadRepeatingAction(object, {button, check}, Time::PhysicsStep());
     }
 }

@@ -12,7 +12,9 @@ struct PopupButton {
     struct Settings {
         static Settings DisabledDefault() { return {}; }
         static Settings DefaultOk() { return {.text = "OK"}; }
-        static Settings GreyedTexWithDelay() { return {.justText = true, .enableDelay = 2, .fontColor{0.5f, 0.5f, 0.5f}}; }
+        static Settings GreyedTexWithDelay() {
+            return {.justText = true, .enableDelay = 2, .fontColor{0.5f, 0.5f, 0.5f}};
+        }
         static Settings YellowClaimButtonWithAd();
         static Settings YellowClaimButton();
         static Settings GreenGet3XButtonWithAd();
@@ -20,7 +22,10 @@ struct PopupButton {
         static Settings BlueButtonWithShine();
         static Settings BlueButtonWithoutShine();
 
-        auto Compared() const { return std::tie(useBorder, useShine, justText, spritePositionRight, text, spriteName, enableDelay, fontColor, color); }
+        auto Compared() const {
+            return std::tie(useBorder, useShine, justText, spritePositionRight, text, spriteName, enableDelay,
+                            fontColor, color);
+        }
         bool operator==(const Settings& other) const { return Compared() == other.Compared(); }
 
         bool useBorder = false;

@@ -17,13 +17,17 @@ struct PopupData {
     static PopupData Default() { return {}; }
 
     auto Compared() const {
-        return std::tie(showCloseButton, useLevelupParticles, priority, titleSettings, bottomDescriptionSettings, middleDescriptionSettings, topDescriptionSettings,
-                        imageSettings, button1Settings, button2Settings, button3Settings, buttonsLayout, BackgroundColor, titleBackgroundColor, elementsSpacing);
+        return std::tie(showCloseButton, useLevelupParticles, priority, titleSettings,
+                        bottomDescriptionSettings, middleDescriptionSettings, topDescriptionSettings,
+                        imageSettings, button1Settings, button2Settings, button3Settings, buttonsLayout,
+                        BackgroundColor, titleBackgroundColor, elementsSpacing);
     }
     bool operator==(const PopupData& other) const { return Compared() == other.Compared(); }
     size_t Hash() const { return RecordHash::Of(*this); }
 
-    int CompareTo(const PopupData& other) const { return (priority > other.priority) - (priority < other.priority); }
+    int CompareTo(const PopupData& other) const {
+        return (priority > other.priority) - (priority < other.priority);
+    }
     bool operator<(const PopupData& other) const { return CompareTo(other) < 0; }
 
     bool showCloseButton = true;

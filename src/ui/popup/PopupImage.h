@@ -11,7 +11,8 @@ struct PopupImage {
         static Settings GetDefaultCoinsRewards(int coins);
 
         auto Compared() const {
-            return std::tie(useBackground, imageWidth, imageHeight, imageBGWidth, imageBGHeight, spriteName, textSetting, imagePivot, imageColor, useShine);
+            return std::tie(useBackground, imageWidth, imageHeight, imageBGWidth, imageBGHeight, spriteName,
+                            textSetting, imagePivot, imageColor, useShine);
         }
         bool operator==(const Settings&) const = default;
 

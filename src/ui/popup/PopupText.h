@@ -7,9 +7,13 @@
 struct PopupText {
     struct Settings {
         static Settings Default() { return {}; }
-        static Settings DefaultLeftCentered() { return {.color = Color::White(), .textAnchor = Alignment::MidlineLeft}; }
+        static Settings DefaultLeftCentered() {
+            return {.color = Color::White(), .textAnchor = Alignment::MidlineLeft};
+        }
         static Settings GetDefaultFontSize(int size) { return {.fontSize = size}; }
-        static Settings GetDefaultFontSize(int size, Color color) { return {.fontSize = size, .color = color}; }
+        static Settings GetDefaultFontSize(int size, Color color) {
+            return {.fontSize = size, .color = color};
+        }
 
         Ref<::Font> Font() const { return FontManager::Instance()->GetFont(fontType); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "platform/core/Color.h"
 #include "platform/core/Maths.h"
 

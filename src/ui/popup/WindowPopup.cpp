@@ -1,9 +1,9 @@
 #include "ui/popup/WindowPopup.h"
 
+#include "foundation/Constants.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/states/UIStateManager.h"
 #include "foundation/utils/InterfaceExtensions.h"
-#include "foundation/Constants.h"
 #include "platform/core/Application.h"
 #include "platform/tween/Tweens.h"
 #include "ui/windows/WindowManager.h"
@@ -13,7 +13,8 @@ using Plexmoor::UI::WindowManager;
 namespace {
 
 constexpr size_t ButtonCount = 3;
-constexpr std::array GateEvents = {EventManager::Events::OnAllUiClosed, EventManager::Events::OnTutorialEnded};
+constexpr std::array GateEvents = {EventManager::Events::OnAllUiClosed,
+                                   EventManager::Events::OnTutorialEnded};
 
 bool PassGate(UIStateTransition transition) {
     return UIStateManager::Instance()->FSM().MakeTransition(transition);
@@ -23,12 +24,19 @@ bool PassGate(UIStateTransition transition) {
 
 void WindowPopup::Describe(Type<WindowPopup>& type) {
     using W = WindowPopup;
-    type.Base<WindowBaseAnimated>().Field("titleBackground", &W::titleBackground).Field("titleText", &W::titleText);
-    type.Field("topDescriptionText", &W::topDescriptionText).Field("middleDescriptionText", &W::middleDescriptionText);
+    type.Base<WindowBaseAnimated>()
+        .Field("titleBackground", &W::titleBackground)
+        .Field("titleText", &W::titleText);
+    type.Field("topDescriptionText", &W::topDescriptionText)
+        .Field("middleDescriptionText", &W::middleDescriptionText);
     type.Field("bottomDescriptionText", &W::bottomDescriptionText).Field("buttons", &W::buttons);
-    type.Field("closeButton", &W::closeButton).Field("popupImage", &W::popupImage).Field("panelImage", &W::panelImage);
-    type.Field("verticalButtonsPanel", &W::verticalButtonsPanel).Field("horizontalButtonsPanel", &W::horizontalButtonsPanel);
-    type.Field("windowVerticalLayoutGroup", &W::windowVerticalLayoutGroup).Field("levelUpParticleSystem", &W::levelUpParticleSystem);
+    type.Field("closeButton", &W::closeButton)
+        .Field("popupImage", &W::popupImage)
+        .Field("panelImage", &W::panelImage);
+    type.Field("verticalButtonsPanel", &W::verticalButtonsPanel)
+        .Field("horizontalButtonsPanel", &W::horizontalButtonsPanel);
+    type.Field("windowVerticalLayoutGroup", &W::windowVerticalLayoutGroup)
+        .Field("levelUpParticleSystem", &W::levelUpParticleSystem);
     type.Operation("CheckPendingPopups", &W::CheckPendingPopups);
 }
 
@@ -40,13 +48,16 @@ void WindowPopup::WhenLoaded() {
 }
 
 void WindowPopup::WhenCreated() {
-    for (const char* event : GateEvents) EventManager::Instance()->RegisterForEvent(event, {this, &WindowPopup::CheckPendingPopupsSoon});
+    for (const char* event : GateEvents)
+        EventManager::Instance()->RegisterForEvent(event, {this, &WindowPopup::CheckPendingPopupsSoon});
 }
 
 void WindowPopup::WhenDestroyed() {
-    for (const char* event : GateEvents) EventManager::UnRegisterForEvent(event, {this, &WindowPopup::CheckPendingPopupsSoon});
+    for (const char* event : GateEvents)
+        EventManager::UnRegisterForEvent(event, {this, &WindowPopup::CheckPendingPopupsSoon});
     // A gate that outlives the scene must not stay shut.
-    if (_currentPopupData && !Application::IsQuitting() && UIStateManager::Instance()) PassGate(UIStateTransition::CLOSING_POPUP);
+    if (_currentPopupData && !Application::IsQuitting() && UIStateManager::Instance())
+        PassGate(UIStateTransition::CLOSING_POPUP);
 }
 
 void WindowPopup::CheckPendingPopupsSoon() {
@@ -104,7 +115,8 @@ void WindowPopup::InitInternal(const PopupData& data) {
     titleBackground->color = data.titleBackgroundColor;
     popupImage.SetData(data.imageSettings);
 
-    const Callback<> close = data.closeButtonAction ? data.closeButtonAction : Callback<>(this, &WindowPopup::Close);
+    const Callback<> close =
+        data.closeButtonAction ? data.closeButtonAction : Callback<>(this, &WindowPopup::Close);
     Utils::Extensions::SetButtonDetails(closeButton, "", close, Color::Black());
     closeButton->Owner()->SetActive(data.showCloseButton);
     ArrangeButtons(data.buttonsLayout);
@@ -128,7 +140,8 @@ void WindowPopup::Borrow(const PopupData& data) {
         panel->SetParent(layout, false);
         panel->SetLocalScale(Vec3(1));
         if (data.additionalContentPlacement == Placement::Top) panel->SetSiblingIndex(0);
-        if (data.additionalContentPlacement == Placement::Middle) panel->SetSiblingIndex(static_cast<int>(layout->Children().size()) - 2);
+        if (data.additionalContentPlacement == Placement::Middle)
+            panel->SetSiblingIndex(static_cast<int>(layout->Children().size()) - 2);
     }
 }
 
@@ -138,13 +151,15 @@ void WindowPopup::RemoveAllAddedContent() {
     }
 }
 
-PopupData WindowPopup::RewardedVideoOffer(const std::string& title, const std::string& description, const std::string& buttonText, const std::string& iconImageName) {
+PopupData WindowPopup::RewardedVideoOffer(const std::string& title, const std::string& description,
+                                          const std::string& buttonText, const std::string& iconImageName) {
     using Constants::Colors::FromRgb;
     PopupData offer;
     offer.titleSettings = {FontType::RoundedSemiBold, title, 32, Color::White(), Alignment::Center};
     offer.titleBackgroundColor = FromRgb(0x3E60E4);
     offer.middleDescriptionSettings = {.text = description, .fontSize = 30, .color = FromRgb(0x4B60E0)};
-    offer.imageSettings = {.imageWidth = 150, .imageHeight = 150, .spriteName = iconImageName, .imageColor = Color::Black()};
+    offer.imageSettings = {
+        .imageWidth = 150, .imageHeight = 150, .spriteName = iconImageName, .imageColor = Color::Black()};
     offer.button1Settings = PopupButton::Settings::YellowClaimButtonWithAd();
     offer.button1Settings.text = buttonText;
     offer.button1Settings.color = FromRgb(0x65DD58);
@@ -152,7 +167,8 @@ PopupData WindowPopup::RewardedVideoOffer(const std::string& title, const std::s
     return offer;
 }
 
-void WindowPopup::ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewardedVideoName, Callback<> success, Callback<bool> ended) {
+void WindowPopup::ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewardedVideoName,
+                                         Callback<> success, Callback<bool> ended) {
     const Ref<WindowPopup> popup = WindowManager::Open<WindowPopup>();
     if (!popup) return ended(false);
     struct Outcome {
@@ -165,7 +181,8 @@ void WindowPopup::ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewa
         WindowManager::Close<WindowPopup>();
     });
     offer.button1Settings.action = Callback<>::Unowned([=] {
-        if (!std::exchange(outcome->watching, true)) AdsManager::WatchRewarded(rewardedVideoName, success, watched);
+        if (!std::exchange(outcome->watching, true))
+            AdsManager::WatchRewarded(rewardedVideoName, success, watched);
     });
     offer.onGone = Callback<>::Unowned([outcome] {
         if (!outcome->watching) std::exchange(outcome->ended, {})(false);
@@ -173,7 +190,10 @@ void WindowPopup::ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewa
     popup->Init(offer);
 }
 
-void WindowPopup::ShowRewardedVideoPopup(const std::string& title, const std::string& description, const std::string& buttonText, const std::string& iconImageName,
-                                         RewardedVideoName rewardedVideoName, Callback<> success, Callback<bool> ended) {
-    ShowRewardedVideoPopup(RewardedVideoOffer(title, description, buttonText, iconImageName), rewardedVideoName, std::move(success), std::move(ended));
+void WindowPopup::ShowRewardedVideoPopup(const std::string& title, const std::string& description,
+                                         const std::string& buttonText, const std::string& iconImageName,
+                                         RewardedVideoName rewardedVideoName, Callback<> success,
+                                         Callback<bool> ended) {
+    ShowRewardedVideoPopup(RewardedVideoOffer(title, description, buttonText, iconImageName),
+                           rewardedVideoName, std::move(success), std::move(ended));
 }

@@ -41,12 +41,16 @@ public:
     void Close() override;
 
     /// The record of the standard offer to watch a video.
-    static PopupData RewardedVideoOffer(const std::string& title, const std::string& description, const std::string& buttonText, const std::string& iconImageName);
+    static PopupData RewardedVideoOffer(const std::string& title, const std::string& description,
+                                        const std::string& buttonText, const std::string& iconImageName);
     /// Shows an offer whose first button plays the video. `ended` hears exactly once whether it paid, however
     /// the offer ends; `success` runs as the `grant` of `AdsManager::WatchRewarded`.
-    static void ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewardedVideoName, Callback<> success, Callback<bool> ended = {});
-    static void ShowRewardedVideoPopup(const std::string& title, const std::string& description, const std::string& buttonText, const std::string& iconImageName,
-                                       RewardedVideoName rewardedVideoName, Callback<> success, Callback<bool> ended = {});
+    static void ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewardedVideoName,
+                                       Callback<> success, Callback<bool> ended = {});
+    static void ShowRewardedVideoPopup(const std::string& title, const std::string& description,
+                                       const std::string& buttonText, const std::string& iconImageName,
+                                       RewardedVideoName rewardedVideoName, Callback<> success,
+                                       Callback<bool> ended = {});
 
     void WhenLoaded() override;
     void WhenCreated() override;

@@ -17,7 +17,8 @@ public:
 
     template <std::derived_from<Button> T>
     void AddPlaySoundAction(const std::vector<Ref<T>>& buttons) {
-        for (const Ref<T> button : buttons) button->onClick.Add(this, &ButtonsSoundController::PlayButtonSound);
+        for (const Ref<T> button : buttons)
+            button->onClick.Add(this, &ButtonsSoundController::PlayButtonSound);
     }
 
     void WhenCreated() override { StartRoutine(ListenToControls()); }

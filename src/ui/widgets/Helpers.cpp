@@ -20,13 +20,17 @@ public:
 
     static void Describe(Type<AllButtonsVibrations>& type) {
         using A = AllButtonsVibrations;
-        type.Field("buttons", &A::buttons).Field("hapticEventName", &A::hapticEventName).Field("getButtonsFromChildren", &A::getButtonsFromChildren);
+        type.Field("buttons", &A::buttons)
+            .Field("hapticEventName", &A::hapticEventName)
+            .Field("getButtonsFromChildren", &A::getButtonsFromChildren);
     }
 
     void WhenLoaded() override {
         if (!buttons.empty()) return;
-        for (const Ref<SceneObject> root : getButtonsFromChildren ? std::vector{Owner()} : Owner()->GetScene()->Roots()) {
-            std::ranges::copy(root->GetAllInChildren<Button>(Search::IncludeInactive), std::back_inserter(buttons));
+        for (const Ref<SceneObject> root :
+             getButtonsFromChildren ? std::vector{Owner()} : Owner()->GetScene()->Roots()) {
+            std::ranges::copy(root->GetAllInChildren<Button>(Search::IncludeInactive),
+                              std::back_inserter(buttons));
         }
     }
 
@@ -44,7 +48,9 @@ private:
 
 class ToggleCanvasGroup final : public Component {
 public:
-    static void Describe(Type<ToggleCanvasGroup>& type) { type.Operation("SetCanvasGroupEnabled", &ToggleCanvasGroup::SetCanvasGroupEnabled); }
+    static void Describe(Type<ToggleCanvasGroup>& type) {
+        type.Operation("SetCanvasGroupEnabled", &ToggleCanvasGroup::SetCanvasGroupEnabled);
+    }
 
     void SetCanvasGroupEnabled(bool shown) { Owner()->GetOrAdd<CanvasGroup>()->SetShown(shown); }
 };
@@ -80,7 +86,8 @@ public:
 
     static void Describe(Type<UIPositionHelper>& type) {
         using U = UIPositionHelper;
-        type.Field("handRectTransform", &U::handRectTransform).Field("contentRectTransform", &U::contentRectTransform);
+        type.Field("handRectTransform", &U::handRectTransform)
+            .Field("contentRectTransform", &U::contentRectTransform);
         type.Operation("PlaceHandAtRandomChild", &U::PlaceHandAtRandomChild);
     }
 
@@ -101,7 +108,9 @@ public:
     Ref<Text> text;
     Ref<Text> styledText;
 
-    static void Describe(Type<LegacyTextMirror>& type) { type.Field("text", &LegacyTextMirror::text).Field("styledText", &LegacyTextMirror::styledText); }
+    static void Describe(Type<LegacyTextMirror>& type) {
+        type.Field("text", &LegacyTextMirror::text).Field("styledText", &LegacyTextMirror::styledText);
+    }
 
     void WhenStarted() override { styledText->text = lastText = text->text; }
 

@@ -17,7 +17,8 @@ public:
 
     static void Describe(Type<MoveParticleToUIElementController>& type) {
         using M = MoveParticleToUIElementController;
-        type.Field("customTargetScreenViewPosition", &M::customTargetScreenViewPosition).Field("startToFlyTime", &M::startToFlyTime);
+        type.Field("customTargetScreenViewPosition", &M::customTargetScreenViewPosition)
+            .Field("startToFlyTime", &M::startToFlyTime);
     }
 
     void AfterFrame() override {
@@ -25,7 +26,8 @@ public:
         for (Particle& coin : coins.particles) {
             if (coin.remainingLifetime > startToFlyTime || coin.remainingLifetime <= 0) continue;
             coin.velocity = {};
-            coin.position = Lerp(coin.position, TargetFor(coins, coin), Time::Delta() / coin.remainingLifetime);
+            coin.position =
+                Lerp(coin.position, TargetFor(coins, coin), Time::Delta() / coin.remainingLifetime);
         }
     }
 

@@ -31,7 +31,8 @@ void TimedEnable::ResetTimer(Ref<SceneObject>) {
 }
 
 void TimedEnable::WhenCreated() {
-    Tessarin::EventDispatchManager::Instance()->Subscribe(resetTimerEventName, {this, &TimedEnable::ResetTimer});
+    Tessarin::EventDispatchManager::Instance()->Subscribe(resetTimerEventName,
+                                                          {this, &TimedEnable::ResetTimer});
 }
 
 bool TimedEnable::UpdateTarget() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+
 #include "platform/core/SceneObject.h"
 
-/// Shows `target` only once a cooldown has run out. The cooldown is stored, and runs only while the game does.
+/// Shows `target` only once a cooldown has run out. The cooldown is stored, and runs only while the game
+/// does.
 class TimedEnable : public Component {
 public:
     /// Seconds.

@@ -21,9 +21,12 @@ public:
         using T = TimerController;
         type.Field("time", &T::time).Field("timerFormat", &T::timerFormat).Field("suffix", &T::suffix);
         type.Field("OnTimerEnded", &T::OnTimerEnded).Field("OnTimeUpdated", &T::OnTimeUpdated);
-        type.Field("OnTimeRatioUpdated", &T::OnTimeRatioUpdated).Field("OnTimeUpdatedFormatted", &T::OnTimeUpdatedFormatted);
+        type.Field("OnTimeRatioUpdated", &T::OnTimeRatioUpdated)
+            .Field("OnTimeUpdatedFormatted", &T::OnTimeUpdatedFormatted);
         type.Property("_remainingTime", &T::_remainingTime);
-        type.Operation("StartTimer", &T::StartTimer).Operation("ResetTimer", &T::ResetTimer).Operation("StopTimer", &T::StopTimer);
+        type.Operation("StartTimer", &T::StartTimer)
+            .Operation("ResetTimer", &T::ResetTimer)
+            .Operation("StopTimer", &T::StopTimer);
     }
 
     void StartTimer() {

@@ -14,7 +14,9 @@ public:
 
     static void Describe(Type<ToggleWithLock>& type) {
         using T = ToggleWithLock;
-        type.Base<Toggle>().Field("lockedImage", &T::lockedImage).Field("backgroundImage", &T::backgroundImage);
+        type.Base<Toggle>()
+            .Field("lockedImage", &T::lockedImage)
+            .Field("backgroundImage", &T::backgroundImage);
         type.Operation("SetLocked", &T::SetLocked).Operation("SetBackgroundColor", &T::SetBackgroundColor);
     }
 

@@ -9,7 +9,9 @@ class UIAtlasController final : public Wendrel::LazySingleton<UIAtlasController>
 public:
     Ref<SpriteAtlas> uiAtlas;
 
-    static void Describe(Type<UIAtlasController>& type) { type.Field("uiAtlas", &UIAtlasController::uiAtlas); }
+    static void Describe(Type<UIAtlasController>& type) {
+        type.Field("uiAtlas", &UIAtlasController::uiAtlas);
+    }
 
     /// None if the atlas has no such sprite.
     Ref<Sprite> GetSprite(const std::string& name) const { return uiAtlas->GetSprite(name); }

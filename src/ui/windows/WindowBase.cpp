@@ -6,7 +6,9 @@ namespace Plexmoor::UI {
 
 void WindowBase::Describe(Type<WindowBase>& type) {
     type.Field("canvasGroup", &WindowBase::canvasGroup).Property("IsOpen", &WindowBase::IsOpen);
-    type.Operation("Open", &WindowBase::Open).Operation("Close", &WindowBase::Close).Operation("CloseImmediate", &WindowBase::CloseImmediate);
+    type.Operation("Open", &WindowBase::Open)
+        .Operation("Close", &WindowBase::Close)
+        .Operation("CloseImmediate", &WindowBase::CloseImmediate);
 }
 
 bool WindowBase::IsOpen() const {

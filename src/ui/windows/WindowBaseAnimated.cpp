@@ -23,5 +23,8 @@ void WindowBaseAnimated::ScalePanel(float from, float to, float seconds, Callbac
     windowPanel->SetLocalScale(Vec3(from));
     Tweens::Kill(windowPanel);
     // One that is asked for while play is paused would otherwise never be seen, or never go.
-    Tweens::Scale(windowPanel, Vec3(to), seconds).SetEase(Ease::QuadInOut).SetUnscaled(Time::Scale() == 0).OnComplete(std::move(done));
+    Tweens::Scale(windowPanel, Vec3(to), seconds)
+        .SetEase(Ease::QuadInOut)
+        .SetUnscaled(Time::Scale() == 0)
+        .OnComplete(std::move(done));
 }

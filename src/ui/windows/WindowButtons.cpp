@@ -12,7 +12,8 @@ public:
     std::string windowName;
 
     static void Describe(Type<WindowUtils>& type) {
-        type.Field("windowName", &WindowUtils::windowName).Static("CloseAllWindows", &WindowManager::CloseAllWindows);
+        type.Field("windowName", &WindowUtils::windowName)
+            .Static("CloseAllWindows", &WindowManager::CloseAllWindows);
         type.Operation("Open", &WindowUtils::Open).Operation("Close", &WindowUtils::Close);
     }
 
@@ -26,7 +27,8 @@ public:
 
     static void Describe(Type<WindowButtonAction>& type) {
         type.Field("windowTypeName", &WindowButtonAction::windowTypeName);
-        type.Operation("OpenWindow", &WindowButtonAction::OpenWindow).Operation("CloseWindow", &WindowButtonAction::CloseWindow);
+        type.Operation("OpenWindow", &WindowButtonAction::OpenWindow)
+            .Operation("CloseWindow", &WindowButtonAction::CloseWindow);
     }
 
     void OpenWindow() const { WindowManager::Open(windowTypeName); }

@@ -1,6 +1,5 @@
 #include "ui/windows/WindowManager.h"
 
-
 namespace Plexmoor::UI {
 
 PerRun<Event<>> WindowManager::onWindowsLoaded;
@@ -8,7 +7,8 @@ PerRun<bool> WindowManager::isReady;
 
 void WindowManager::Describe(Type<WindowManager>& type) {
     type.Field("_initialWindow", &WindowManager::_initialWindow);
-    type.Static("Open", [](const std::string& name) { Open(name); }).Static("Close", [](const std::string& name) { Close(name); });
+    type.Static("Open", [](const std::string& name) { Open(name); })
+        .Static("Close", [](const std::string& name) { Close(name); });
     type.Static("CloseAllWindows", &WindowManager::CloseAllWindows);
 }
 
@@ -19,7 +19,8 @@ void WindowManager::WhenEnabled() {
             window->CloseImmediate();
             window->Initialize();
         });
-        if (!windowsDictionary.TryAdd(&window->GetType(), window)) Log::Warning("{} is a second window of its type, and is ignored", window->Path());
+        if (!windowsDictionary.TryAdd(&window->GetType(), window))
+            Log::Warning("{} is a second window of its type, and is ignored", window->Path());
     }
     onWindowsLoaded->Raise();
     Open(_initialWindow);

@@ -22,8 +22,12 @@ public:
 
     static Ref<WindowBase> GetWindow(const std::string& windowType);
     static Ref<WindowBase> GetWindow(const TypeInfo& windowType);
-    static Ref<WindowBase> Open(const std::string& windowTypeName) { return Tell(GetWindow(windowTypeName), &WindowBase::Open); }
-    static Ref<WindowBase> Close(const std::string& windowTypeName) { return Tell(GetWindow(windowTypeName), &WindowBase::Close); }
+    static Ref<WindowBase> Open(const std::string& windowTypeName) {
+        return Tell(GetWindow(windowTypeName), &WindowBase::Open);
+    }
+    static Ref<WindowBase> Close(const std::string& windowTypeName) {
+        return Tell(GetWindow(windowTypeName), &WindowBase::Close);
+    }
     static void CloseAllWindows();
 
     template <class T>
