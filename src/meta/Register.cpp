@@ -7,6 +7,7 @@
 #include "meta/money/CurrencyChangeController.h"
 #include "meta/money/PurchaseHandler.h"
 #include "meta/money/SalaryManager.h"
+#include "meta/settings/DebugOptions.h"
 #include "meta/settings/RemoteConfigLoader.h"
 #include "meta/stores/DispatchData.h"
 #include "meta/stores/OfficeIdleData.h"
@@ -19,6 +20,7 @@ void RegisterLoop(TypeRegistry& types) {
     types.Add<LevelsManager>("LevelsManager");
     types.Add<ScoreManager>("ScoreManager");
     types.Add<MiniGamesData>("MiniGamesData");
+    types.Add<DebugOptions>("DebugOptions");
     types.Add<RemoteConfigLoader>("RemoteConfigLoader");
 }
 

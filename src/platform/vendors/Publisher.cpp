@@ -81,3 +81,7 @@ void PublisherSettings::Describe(Type<PublisherSettings>& type) {
 Ref<PublisherSettings> PublisherSettings::Load() {
     return Resources::Load<PublisherSettings>("Vendors/PublisherSettings");
 }
+
+void PrivacyPolicyLink::WhenCreated() {
+    if (PublisherSettings::Load()->privacyPolicyAddress.empty()) Owner()->SetActive(false);
+}

@@ -54,5 +54,11 @@ public:
     static Ref<PublisherSettings> Load();
 };
 
+/// Deactivates its object while the settings have no address of a privacy policy.
+class PrivacyPolicyLink final : public Component {
+public:
+    void WhenCreated() override;
+};
+
 /// Marks the object on which the publisher shows its other games. The local service has none to show.
 class CrossPromoView final : public Component {};

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/vendors/OptionsConsole.h"
 #include "platform/vendors/Publisher.h"
 
 void VendorScreen::Describe(Type<VendorScreen>& type) {
@@ -40,6 +41,8 @@ void VendorScreen::Tick() {
 
 void RegisterVendors(TypeRegistry& types) {
     types.Add<VendorScreen>("VendorScreen");
+    types.Add<OptionsConsole>("OptionsConsole");
     types.Add<PublisherSettings>("PublisherSettings");
+    types.Add<PrivacyPolicyLink>("PrivacyPolicyLink");
     types.Add<CrossPromoView>("CrossPromoView");
 }

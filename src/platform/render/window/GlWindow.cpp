@@ -26,6 +26,8 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
     // Left to itself, the library would fall back to a driver that shows nothing.
     if (!StartVideo(IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", SDL_HINT_NORMAL))
         throw Error("There is no display to show the game on ({})", SDL_GetError());
+    // Only for haptics, so the game goes on without it.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) == 0 && size.y > desktop.h)
         size = Vec2(size) * (MostOfDesktop * static_cast<float>(desktop.h) / static_cast<float>(size.y));

@@ -1,0 +1,123 @@
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Time.h"
+#include "services/adverts/AdsManager.h"
+#include "support/FakeAdverts.h"
+#include "support/PlayTest.h"
+#include "ui/popup/WindowPopup.h"
+
+namespace {
+
+using enum AdvertReport::Kind;
+
+Callback<> Saying(const char* word) {
+    return Callback<>::Unowned([word] { Log::Info("{}", word); });
+}
+
+class ThreadedAdverts : public PlayTest {
+protected:
+    ThreadedAdverts() {
+        prepare = [this] { Vendor<AdvertService>() = adverts; };
+    }
+
+    void Begin() {
+        Start(R"(
+- {template: templates/game/Shell}
+- name: script
+  components:
+    - Actions:
+        - ActionShowInterstitial:
+            {adType: RewardedVideo, rewardActions: [ActionDebugMessage: paid], rewardFailedActions: [ActionDebugMessage: failed]}
+        - ActionDebugMessage: after
+)");
+        Frames(5);
+        Said();
+    }
+
+    static void Offer() {
+        WindowPopup::ShowRewardedVideoPopup(
+            "Title", "Text", "Get", "Garage", RewardedVideoName::Extra_Unit, Saying("granted"),
+            Callback<bool>::Unowned([](bool paid) { Log::Info("{}", paid); }));
+    }
+
+    std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();
+};
+
+TEST_F(ThreadedAdverts, InterstitialsPassTheIntervalTheFrequencyAndTheCap) {
+    Begin();
+    AdsManager& ads = *AdsManager::Instance();
+    ads.displayAd.adFrequency = 3;
+    const auto ask = [&](const char* placement) {
+        ads.ShowDisplayAd(placement, Saying("closed"));
+        Frames(2);
+    };
+    Wait(19);
+    for (int i = 0; i < 3; ++i) ask("early");
+    Wait(2);
+    for (const char* placement : {"first", "second", "capped", "fourth", "fifth", ""}) ask(placement);
+    EXPECT_THAT(adverts->shown, ElementsAre("End_Level_Winnings"));
+    EXPECT_EQ(Said(), "closed closed closed closed closed closed closed closed");
+    adverts->Report({InterstitialClosed});
+    Frames();
+    EXPECT_EQ(Said(), "closed");
+}
+
+TEST_F(ThreadedAdverts, AHiddenBannerShowsAgain) {
+    Begin();
+    for (int i = 0; i < 2; ++i) {
+        AdsManager::Instance()->ShowBannerAd();
+        adverts->Report({BannerLoaded});
+        Frames();
+        AdsManager::Instance()->ShowBannerAd();
+        AdsManager::Instance()->HideBannerAd();
+    }
+    EXPECT_THAT(adverts->shown, ElementsAre("banner", "banner"));
+}
+
+TEST_F(ThreadedAdverts, HoweverAVideoEndsOneListRunsAndPlayComesBack) {
+    const std::pair<std::vector<AdvertReport::Kind>, const char*> cases[] = {
+        {{RewardedGranted, RewardedClosed}, "paid after"},
+        {{RewardedClosed, RewardedGranted}, "paid after"},
+        {{RewardedClosed}, "failed after"},
+        {{RewardedShowFailed}, "failed after"},
+        {{}, "failed after"}};
+    for (const auto& [reports, said] : cases) {
+        adverts->ready = !reports.empty();
+        Begin();
+        Ask("call script Actions.Execute");
+        EXPECT_EQ(Time::Scale() + AudioListener::Volume(), 0);
+        Frames(2);
+        adverts->Report(reports);
+        Wait(1);
+        EXPECT_EQ(Said(), said);
+        EXPECT_EQ(Time::Scale() + AudioListener::Volume(), 2);
+    }
+}
+
+TEST_F(ThreadedAdverts, AnOfferTellsItsCallerOnceHowItEnded) {
+    Begin();
+    const auto watch = [&](const std::vector<AdvertReport::Kind>& reports) {
+        Offer();
+        Press("Popup Button 1");
+        Frames(2);
+        adverts->Report(reports);
+        Wait(1);
+        EXPECT_FALSE(Shows("Title"));
+        return Said();
+    };
+    EXPECT_EQ(watch({RewardedGranted, RewardedClosed}), "granted true");
+    EXPECT_EQ(watch({RewardedClosed, RewardedGranted}), "granted true");
+    EXPECT_EQ(watch({RewardedClosed}), "false");
+    adverts->Report({RewardedGranted});
+    Frames();
+    EXPECT_EQ(Said(), "granted") << "a reward that comes late is still given";
+
+    Time::SetScale(0);
+    Offer();
+    Offer();
+    EXPECT_EQ(Said(), "false") << "the duplicate";
+    Press("Title/Close");
+    Wait(1);
+    EXPECT_EQ(Said(), "false");
+}
+
+}  // namespace
