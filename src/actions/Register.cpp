@@ -13,6 +13,13 @@ void RegisterActions(TypeRegistry& types) {
     RegisterGameActions(types);
     RegisterWaitActions(types);
     RegisterContactIgniters(types);
+    RegisterLocomotionActions(types);
+    RegisterCharacterStateActions(types);
+    RegisterCharacterModelActions(types);
+    RegisterCharacterConditions(types);
+    RegisterCharacterIgniters(types);
+    RegisterCameraControllerActions(types);
+    RegisterMotorActions(types);
     RegisterLifeIgniters(types);
     RegisterFlowActions(types);
     RegisterEventActions(types);

@@ -6,6 +6,9 @@
 #include "characters/body/CharacterFootIK.h"
 #include "characters/body/CharacterHandIK.h"
 #include "characters/body/CharacterHeadTrack.h"
+#include "characters/camera/CameraController.h"
+#include "characters/camera/PlacedMotors.h"
+#include "characters/camera/SteeredMotors.h"
 #include "characters/interaction/Hotspot.h"
 #include "characters/interaction/TouchStickManager.h"
 #include "platform/content/TypeRegistry.h"
@@ -23,6 +26,17 @@ void RegisterCharacters(TypeRegistry& types) {
     types.Add<CharacterFootIK>("CharacterFootIK");
     types.Add<CharacterHandIK>("CharacterHandIK");
     types.Add<CharacterHeadTrack>("CharacterHeadTrack");
+
+    using namespace Tessarin::Camera;
+    types.Add<CameraController>("CameraController");
+    types.Add<CameraMotor>("CameraMotor");
+    types.Add<CameraMotorTypeFixed, ICameraMotorType>("CameraMotorTypeFixed");
+    types.Add<CameraMotorTypeTarget, ICameraMotorType>("CameraMotorTypeTarget");
+    types.Add<CameraMotorTypeRailway, HeadedMotor>("CameraMotorTypeRailway");
+    types.Add<CameraMotorTypeFollow, HeadedMotor>("CameraMotorTypeFollow");
+    types.Add<CameraMotorTypeTween, HeadedMotor>("CameraMotorTypeTween");
+    types.Add<CameraMotorTypeAdventure, SteeredMotor>("CameraMotorTypeAdventure");
+    types.Add<CameraMotorTypeFirstPerson, SteeredMotor>("CameraMotorTypeFirstPerson");
 
     types.Add<Hotspot>("Hotspot");
     types.Add<HPCursor>("HPCursor");

@@ -3,6 +3,7 @@
 #include "scripting/lists/Actions.h"
 #include "support/GameTest.h"
 #include "support/Globals.h"
+#include "support/Near.h"
 
 /// Tries leaves from an object "Script", which stands in the scene beside `stage`.
 class LeafTest : public GameTest {
@@ -46,7 +47,3 @@ protected:
     /// The entries of a list of objects, each on a line that begins with "- ".
     std::string stage;
 };
-
-MATCHER_P(IsNear, wanted, "") {
-    return glm::distance(arg, wanted) < 1e-3f;
-}

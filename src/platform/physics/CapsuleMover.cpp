@@ -136,10 +136,9 @@ void CapsuleMover::Move(Vec3 motion) {
     SceneObject& object = *Owner();
     if (passage.shift != Vec3()) object.SetPosition(object.Position() + passage.shift);
     grounded = passage.grounded;
-    velocity = Time::Delta() > 0 ? passage.shift / Time::Delta() : Vec3();
-    if (passage.hits.empty()) return;
     object.Notify([&](Component& component) {
         auto* listener = dynamic_cast<MoverListener*>(&component);
         for (size_t i = 0; listener && i < passage.hits.size(); ++i) listener->WhenMoverHit(passage.hits[i]);
     });
+    velocity = Time::Delta() > 0 ? passage.shift / Time::Delta() : Vec3();
 }

@@ -2,7 +2,8 @@
 
 #include "platform/physics/Physics.h"
 
-/// Hears, at the end of `CapsuleMover::Move`, of each thing that the mover on its object ran into.
+/// Hears, at the end of `CapsuleMover::Move`, of each thing that the mover on its object ran into. The
+/// mover's `Velocity` is then still the one that it came with.
 class MoverListener {
 public:
     virtual void WhenMoverHit(const RayHit& hit) = 0;

@@ -126,7 +126,7 @@ private:
     }
 
     void MatchBodies() {
-        groups.clear();
+        std::map<int, Group> groups;
         for (const Ref<RigidBody> body : RigidBody::All()) {
             if (IsFree(body)) groups[body->InstanceId()].body = body;
         }
@@ -232,7 +232,6 @@ private:
     btDiscreteDynamicsWorld native{&dispatcher, &broadphase, &solver, &configuration};
 
     // Ordered by id, so that every run adds the same bodies in the same order.
-    std::map<int, Group> groups;
     std::map<int, std::unique_ptr<SimulatedBody>> bodies;
     std::map<int, SimulatedJoint> joints;
 };
