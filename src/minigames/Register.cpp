@@ -5,6 +5,8 @@
 #include "minigames/core/MinigameManager.h"
 #include "minigames/core/MinigameSpawner.h"
 #include "minigames/core/ObjectiveCompletionDetector.h"
+#include "minigames/haunted/Register.h"
+#include "minigames/vacuum/Register.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterMinigames(TypeRegistry& types) {
@@ -12,5 +14,7 @@ void RegisterMinigames(TypeRegistry& types) {
     types.Add<MinigameSpawner>("MinigameSpawner");
     types.Add<ObjectiveCompletionDetector>("ObjectiveCompletionDetector");
     RegisterCameraRigs(types);
+    RegisterHauntedHouse(types);
+    RegisterGhostVacuum(types);
     RegisterCutscenes(types);
 }

@@ -102,6 +102,10 @@ const std::string& TypedText() {
     return state->typed;
 }
 
+bool IsAnyKeyHeld() {
+    return !state->held.empty();
+}
+
 float GetAxis(std::string_view name) {
     using enum KeyCode;
     if (name == "Horizontal") return KeyAxis({LeftArrow, A}, {RightArrow, D});

@@ -27,6 +27,8 @@ Vec2 MousePosition();
 bool IsHeld(KeyCode key);
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// A finger on the screen counts, as the left mouse button.
+bool IsAnyKeyHeld();
 /// What was typed in this frame, as UTF-8 with '\b' for each backspace.
 const std::string& TypedText();
 
