@@ -5,7 +5,9 @@
 #include "minigames/core/MinigameManager.h"
 #include "minigames/core/MinigameSpawner.h"
 #include "minigames/core/ObjectiveCompletionDetector.h"
+#include "minigames/firefighter/Register.h"
 #include "minigames/haunted/Register.h"
+#include "minigames/timing/SliderImagesManager.h"
 #include "minigames/vacuum/Register.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -13,6 +15,10 @@ void RegisterMinigames(TypeRegistry& types) {
     types.Add<MinigameManager>("MinigameManager");
     types.Add<MinigameSpawner>("MinigameSpawner");
     types.Add<ObjectiveCompletionDetector>("ObjectiveCompletionDetector");
+    types.Add<BarTweenHelper>("BarTweenHelper");
+    types.Add<SliderImagesManager>("SliderImagesManager");
+    types.Add<SliderImageItemController>("SliderImageItemController");
+    RegisterFirefighter(types);
     RegisterCameraRigs(types);
     RegisterHauntedHouse(types);
     RegisterGhostVacuum(types);
