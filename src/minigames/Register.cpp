@@ -1,5 +1,6 @@
 #include "minigames/Register.h"
 
+#include "minigames/bomb/Register.h"
 #include "minigames/core/CameraRigs.h"
 #include "minigames/core/Cutscenes.h"
 #include "minigames/core/MinigameManager.h"
@@ -7,6 +8,8 @@
 #include "minigames/core/ObjectiveCompletionDetector.h"
 #include "minigames/firefighter/Register.h"
 #include "minigames/haunted/Register.h"
+#include "minigames/lineup/Register.h"
+#include "minigames/sniper/Register.h"
 #include "minigames/timing/SliderImagesManager.h"
 #include "minigames/vacuum/Register.h"
 #include "platform/content/TypeRegistry.h"
@@ -23,4 +26,7 @@ void RegisterMinigames(TypeRegistry& types) {
     RegisterHauntedHouse(types);
     RegisterGhostVacuum(types);
     RegisterCutscenes(types);
+    RegisterSniper(types);
+    RegisterLineUp(types);
+    RegisterBomb(types);
 }

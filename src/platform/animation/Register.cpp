@@ -1,6 +1,7 @@
 #include "platform/animation/Register.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/HeadLookAt.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterAnimation(TypeRegistry& types) {
@@ -8,4 +9,5 @@ void RegisterAnimation(TypeRegistry& types) {
     types.Add<AnimatorController>("AnimatorController");
     types.Add<AvatarMask>("AvatarMask");
     types.Add<Animator>("Animator");
+    types.Add<HeadLookAt>("HeadLookAt");
 }
