@@ -1,14 +1,18 @@
 #include "minigames/Register.h"
 
+#include "minigames/bloodsample/Register.h"
 #include "minigames/bomb/Register.h"
 #include "minigames/core/CameraRigs.h"
 #include "minigames/core/Cutscenes.h"
 #include "minigames/core/MinigameManager.h"
 #include "minigames/core/MinigameSpawner.h"
 #include "minigames/core/ObjectiveCompletionDetector.h"
+#include "minigames/cpr/Register.h"
 #include "minigames/firefighter/Register.h"
 #include "minigames/haunted/Register.h"
+#include "minigames/liedetector/Register.h"
 #include "minigames/lineup/Register.h"
+#include "minigames/policekick/Register.h"
 #include "minigames/sniper/Register.h"
 #include "minigames/timing/SliderImagesManager.h"
 #include "minigames/vacuum/Register.h"
@@ -29,4 +33,8 @@ void RegisterMinigames(TypeRegistry& types) {
     RegisterSniper(types);
     RegisterLineUp(types);
     RegisterBomb(types);
+    RegisterCpr(types);
+    RegisterPoliceKick(types);
+    RegisterBloodSample(types);
+    RegisterLieDetector(types);
 }
