@@ -12,6 +12,7 @@ void RegisterLanguageActions(TypeRegistry& types);
 void RegisterAdvertActions(TypeRegistry& types);
 void RegisterServiceActions(TypeRegistry& types);
 void RegisterGameActions(TypeRegistry& types);
+void RegisterEconomyActions(TypeRegistry& types);
 void RegisterWaitActions(TypeRegistry& types);
 void RegisterContactIgniters(TypeRegistry& types);
 void RegisterLocomotionActions(TypeRegistry& types);

@@ -11,6 +11,7 @@ void RegisterActions(TypeRegistry& types) {
     RegisterAdvertActions(types);
     RegisterServiceActions(types);
     RegisterGameActions(types);
+    RegisterEconomyActions(types);
     RegisterWaitActions(types);
     RegisterContactIgniters(types);
     RegisterLocomotionActions(types);

@@ -7,6 +7,7 @@
 #include "meta/money/CurrencyChangeController.h"
 #include "meta/money/PurchaseHandler.h"
 #include "meta/money/SalaryManager.h"
+#include "meta/salary/Register.h"
 #include "meta/settings/DebugOptions.h"
 #include "meta/settings/RemoteConfigLoader.h"
 #include "meta/stores/DispatchData.h"
@@ -42,5 +43,6 @@ void RegisterStores(TypeRegistry& types) {
 void RegisterMeta(TypeRegistry& types) {
     RegisterLoop(types);
     RegisterMoney(types);
+    RegisterSalary(types);
     RegisterStores(types);
 }

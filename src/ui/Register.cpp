@@ -9,12 +9,14 @@
 #include "ui/widgets/ToggleWithLock.h"
 #include "ui/widgets/UIAtlasController.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowMessage.h"
 
 void RegisterUI(TypeRegistry& types) {
     using namespace Plexmoor::UI;
     types.Add<WindowBase>("WindowBase");
     types.Add<WindowBaseAnimated>("WindowBaseAnimated");
     types.Add<WindowManager>("WindowManager");
+    types.Add<WindowMessage>("WindowMessage");
     types.Add<WindowPopup>("WindowPopup");
     types.Add<WindowCircularBars>("WindowCircularBars");
     types.Add<UI_BarController>("UI_BarController");

@@ -1,73 +1,30 @@
 #include "actions/Families.h"
-#include "actions/services/PausingAction.h"
+#include "meta/salary/WindowMonetaryReward.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/vendors/Device.h"
 #include "platform/vendors/Vendor.h"
-#include "scripting/lists/Actions.h"
 #include "scripting/triggers/ICondition.h"
 #include "scripting/variables/Properties.h"
-#include "services/adverts/AdsManager.h"
+#include "services/adverts/ActionShowInterstitial.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Tessarin::Core {
 
 namespace {
 
-DESCRIBED_ENUM(AdFormat, Undefined, Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner);
-
-/// Shows an advert, and holds the list until a video or an interstitial is over.
-class ActionShowInterstitial final : public PausingAction {
+class ActionWindowMonetaryRewardSetRVPlacement final : public InstantAction {
 public:
-    NESTED_ENUM(AdPlacement, DefaultBanner, End_Level_Winnings, Skip_Level);
+    RewardedVideoName rewardedVideoPlacementName = RewardedVideoName::DefaultRewardedVideo;
 
-    AdFormat adType = AdFormat::Interstitial;
-    AdPlacement placement = AdPlacement::End_Level_Winnings;
-    RewardedVideoName rewardedVideo = RewardedVideoName::Skip_Level;
-    Ref<Actions> rewardActions;
-    /// Runs when a video closed with no reward.
-    Ref<Actions> rewardFailedActions;
-
-    static void Describe(Type<ActionShowInterstitial>& type) {
-        using A = ActionShowInterstitial;
-        type.Base<PausingAction>()
-            .Field("adType", &A::adType)
-            .Field("placement", &A::placement)
-            .Field("rewardedVideo", &A::rewardedVideo);
-        type.Field("rewardActions", &A::rewardActions).Field("rewardFailedActions", &A::rewardFailedActions);
+    static void Describe(Type<ActionWindowMonetaryRewardSetRVPlacement>& type) {
+        type.Field("rewardedVideoPlacementName",
+                   &ActionWindowMonetaryRewardSetRVPlacement::rewardedVideoPlacementName);
     }
 
-    Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
-        _ended = false;
-        if (!AdsManager::Instance() || !Show(*AdsManager::Instance(), target)) _ended = true;
-        while (!_ended) co_yield NextFrame{};
-        Restore();
-        co_yield NextAction;
-    }
-
-private:
-    /// Answers whether there is something to wait for.
-    bool Show(AdsManager& ads, Ref<SceneObject> target) {
-        const auto reward = [this, target] {
-            if (rewardActions) rewardActions->Execute(target);
-        };
-        if (adType == AdFormat::Banner) ads.ShowBannerAd({this, reward});
-        if (adType != AdFormat::RewardedVideo && adType != AdFormat::Interstitial) return false;
-
-        PausePlay();
-        if (adType == AdFormat::Interstitial) {
-            ads.ShowDisplayAd(EnumName(placement), Outliving([this] { Restore(); }));
-            return true;
-        }
-        const auto granted = Outliving([this, reward] {
-            Restore();
-            reward();
-        });
-        const auto ended = Outliving<bool>([this, target](bool paid) {
-            if (paid) return;
-            Restore();
-            if (rewardFailedActions) rewardFailedActions->Execute(target);
-        });
-        AdsManager::WatchRewarded(rewardedVideo, granted, ended);
-        return true;
+    void Run(Ref<SceneObject>) override {
+        using namespace Plexmoor::UI;
+        if (const auto window = WindowManager::GetWindow<WindowMonetaryReward>())
+            window->SetIntersitialEventName(rewardedVideoPlacementName);
     }
 };
 
@@ -100,6 +57,7 @@ public:
 
 void RegisterAdvertActions(TypeRegistry& types) {
     types.Add<ActionShowInterstitial, IAction>("ActionShowInterstitial");
+    types.Add<ActionWindowMonetaryRewardSetRVPlacement, IAction>("ActionWindowMonetaryRewardSetRVPlacement");
     types.Add<ActionHideBannerAd, IAction>("ActionHideBannerAd");
     types.Add<ActionLoadInterstitial, IAction>("ActionLoadInterstitial");
     types.Add<ConditionRewardVideoAvailability, ICondition>("ConditionRewardVideoAvailability");

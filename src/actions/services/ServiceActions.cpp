@@ -1,5 +1,4 @@
 #include "actions/Families.h"
-#include "actions/services/PausingAction.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/text/Format.h"
 #include "platform/vendors/Haptics.h"
@@ -7,6 +6,7 @@
 #include "platform/vendors/Publisher.h"
 #include "platform/vendors/Vendor.h"
 #include "scripting/variables/VariableProperty.h"
+#include "services/adverts/PausingAction.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace Tessarin::Core {
