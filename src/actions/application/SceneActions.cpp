@@ -44,8 +44,8 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
-        Scenes::Unload(sceneName.GetValue(target));
-        co_yield NextFrame{};
+        const auto unload = Scenes::Unload(sceneName.GetValue(target));
+        while (!unload->isDone) co_yield NextFrame{};
         co_yield NextAction;
     }
 };

@@ -52,7 +52,9 @@ void ApplyLoad(const Request& request) {
     state->whenLoaded.Raise(request.name, request.mode);
 }
 
-void ApplyUnload(const std::string& name) {
+void ApplyUnload(const Request& request) {
+    *request.operation = {1, true};
+    const std::string& name = request.name;
     const auto found = FindLoaded(name);
     if (found == state->loaded.end()) return Log::Error("The scene \"{}\" is not loaded", name);
     if (state->loaded.size() == 1) return Log::Warning("The only scene, \"{}\", cannot be unloaded", name);
@@ -62,7 +64,7 @@ void ApplyUnload(const std::string& name) {
 /// The file was read when the load was asked for; the frames only give a progress bar something to show.
 bool StillLoading(const Request& request) {
     constexpr float Ready = 0.9f;
-    if (!request.operation || request.operation->progress >= Ready) return false;
+    if (!request.blueprint || !request.operation || request.operation->progress >= Ready) return false;
     request.operation->progress += Ready / 2;
     return true;
 }
@@ -78,8 +80,8 @@ std::shared_ptr<const LoadOperation> LoadAsync(const std::string& name, LoadMode
     return Ask(name, mode, operation) ? operation : nullptr;
 }
 
-void Unload(const std::string& name) {
-    state->requests.push_back({name});
+std::shared_ptr<const LoadOperation> Unload(const std::string& name) {
+    return state->requests.emplace_back(Request{name, {}, {}, std::make_shared<LoadOperation>()}).operation;
 }
 
 Ref<Scene> Active() {
@@ -129,7 +131,7 @@ void ApplyRequests() {
     for (size_t count = requests.size(); count > 0 && !StillLoading(requests.front()); --count) {
         const Request request = requests.front();
         requests.erase(requests.begin());
-        Guarded(nullptr, [&] { request.blueprint ? ApplyLoad(request) : ApplyUnload(request.name); });
+        Guarded(nullptr, [&] { request.blueprint ? ApplyLoad(request) : ApplyUnload(request); });
     }
 }
 

@@ -24,8 +24,8 @@ namespace Scenes {
 bool Load(const std::string& name, LoadMode mode = LoadMode::Single);
 /// Null if the scene cannot be loaded.
 std::shared_ptr<const LoadOperation> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
-/// The last loaded scene cannot be unloaded.
-void Unload(const std::string& name);
+/// The last loaded scene cannot be unloaded. The operation is done once the request has had its turn.
+std::shared_ptr<const LoadOperation> Unload(const std::string& name);
 
 /// The scene that new objects go to: the one last loaded alone.
 Ref<Scene> Active();
