@@ -14,6 +14,7 @@ void RegisterServiceActions(TypeRegistry& types);
 void RegisterGameActions(TypeRegistry& types);
 void RegisterEconomyActions(TypeRegistry& types);
 void RegisterWaitActions(TypeRegistry& types);
+void RegisterFleetActions(TypeRegistry& types);
 void RegisterContactIgniters(TypeRegistry& types);
 void RegisterLocomotionActions(TypeRegistry& types);
 void RegisterCharacterStateActions(TypeRegistry& types);

@@ -13,6 +13,7 @@ void RegisterActions(TypeRegistry& types) {
     RegisterGameActions(types);
     RegisterEconomyActions(types);
     RegisterWaitActions(types);
+    RegisterFleetActions(types);
     RegisterContactIgniters(types);
     RegisterLocomotionActions(types);
     RegisterCharacterStateActions(types);

@@ -1,5 +1,6 @@
 #include "meta/Register.h"
 
+#include "meta/Fleet.h"
 #include "meta/loop/GameManager.h"
 #include "meta/loop/LevelsManager.h"
 #include "meta/loop/MiniGamesData.h"
@@ -42,6 +43,7 @@ void RegisterStores(TypeRegistry& types) {
 
 void RegisterMeta(TypeRegistry& types) {
     RegisterLoop(types);
+    RegisterFleet(types);
     RegisterMoney(types);
     RegisterSalary(types);
     RegisterStores(types);

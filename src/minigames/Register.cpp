@@ -2,6 +2,7 @@
 
 #include "minigames/bloodsample/Register.h"
 #include "minigames/bomb/Register.h"
+#include "minigames/core/CameraPositionCentering.h"
 #include "minigames/core/CameraRigs.h"
 #include "minigames/core/Cutscenes.h"
 #include "minigames/core/MinigameManager.h"
@@ -26,6 +27,7 @@ void RegisterMinigames(TypeRegistry& types) {
     types.Add<SliderImagesManager>("SliderImagesManager");
     types.Add<SliderImageItemController>("SliderImageItemController");
     RegisterFirefighter(types);
+    types.Add<CameraPositionCentering>("CameraPositionCentering");
     RegisterCameraRigs(types);
     RegisterHauntedHouse(types);
     RegisterGhostVacuum(types);
