@@ -71,9 +71,7 @@ TEST_F(SmallBehaviours, AnExplosionPushesWhatIsInRangeAndEndsWithItsEffect) {
 
 TEST_F(SmallBehaviours, OnlyTheFirstSharedStickStays) {
     Start("[{name: stick, repeat: {count: 2}, components: [RectTransform, SharedFloatingStick]}]");
-    const Ref<SceneObject> second = Find("stick 2");
-    Frames();
-    EXPECT_FALSE(second);
+    EXPECT_EQ(FindAll<Ferrowick::tools::SharedFloatingStick>().size(), 1u);
     EXPECT_EQ(Ferrowick::tools::SharedFloatingStick::Instance()->Owner()->name, "stick 1");
 }
 

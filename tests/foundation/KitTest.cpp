@@ -14,15 +14,17 @@ Callback<> Saying(const char* word) {
 }
 
 TEST_F(Kit, ManagersAreFoundAgainAfterALoadAndOnlyTheFirstNamesakeIsKept) {
-    Start(
-        "[{name: a, components: [ActionScheduler]}, {name: kept, components: [PersistAcrossScenes: "
-        "{destroyIfPresent: true}]}]");
+    Start(R"(
+- {name: a, components: [ActionScheduler]}
+- {name: kept, components: [PersistAcrossScenes: {destroyIfPresent: true}, Trigger: {do: [ActionDebugName]}]}
+)");
     const Ref<ActionScheduler> first = ActionScheduler::Instance();
     const Ref<SceneObject> kept = Find("kept");
     Scenes::Load("Test");
     Frames(2);
     EXPECT_TRUE(!first && ActionScheduler::Instance());
     EXPECT_EQ(Find("kept"), kept);
+    EXPECT_EQ(Said(), "kept") << "the namesake never starts";
     EXPECT_FALSE(ObjectPooler::Instance());
 }
 

@@ -69,4 +69,26 @@ TEST_F(UiGate, AMachineWithHistoryGoesBackUntilThereIsNone) {
     EXPECT_FALSE(state);
 }
 
+struct Talker final : Component {
+    Routine RoutineNamed(std::string name, Value value) {
+        co_yield NextFrame{};
+        Log::Info("{}{}", name, value.ToString());
+    }
+};
+
+struct Talking final : Marnel::FSM::State<Talker, UIStateId, UIStateTransition> {
+    void BuildTransitions() override {}
+};
+
+TEST_F(UiGate, AStateStartsAndStopsItsOwnersRoutinesByName) {
+    const Marnel::FSM::StateMachine<Talker, UIStateId, UIStateTransition> fsm(
+        gate->Owner()->Add<Talker>(), {DataAsset::Make<Talking>()}, ALLCLOSED);
+    fsm.CurrentState()->StartRoutine("a", 1);
+    fsm.CurrentState()->StartRoutine("b", 2);
+    fsm.CurrentState()->StartRoutine("a");
+    fsm.CurrentState()->StopRoutine("a");
+    Frames();
+    EXPECT_EQ(Said(), "b2");
+}
+
 }  // namespace

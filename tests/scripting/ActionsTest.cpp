@@ -1,3 +1,4 @@
+#include "platform/content/Copy.h"
 #include "platform/text/Strings.h"
 #include "scripting/triggers/Trigger.h"
 #include "support/GameTest.h"
@@ -118,6 +119,30 @@ TEST_F(Lists, OneThatStartsItselfWithoutEndIsAnError) {
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("without end")));
 }
 
+TEST_F(Lists, SoAreCallsAndCopiesThatLoopEvenIfTheyBranch) {
+    Write("templates/Nest", R"(
+object:
+  components: [ObjectPooler: {itemsToPool: [{objectToPool: templates/Nest, amountToPool: 2}]}]
+)");
+    for (const char* objects : {"[template: templates/Nest]", R"(
+- components:
+    - Trigger: {id: t, onExecute: [{target: $t, call: Execute}, {target: $t, call: Execute}]}
+)",
+                                R"(
+- components:
+    - Trigger: {do: $list}
+    - Actions: {id: list, runInBackground: false, onExecute: [{target: $t, call: Execute}]}
+    - Trigger: {id: t, onExecute: [{target: $t, call: Execute}]}
+)"}) {
+        Start(objects);
+        Frames();
+        const auto problems = Problems();
+        EXPECT_FALSE(problems.empty()) << objects;
+        EXPECT_THAT(problems, testing::Each(HasSubstr("without end")));
+        EXPECT_FALSE(Actions::IsBlockingActionRunning());
+    }
+}
+
 TEST_F(Lists, CancelLetsTheWaitEndAndStopDoesNot) {
     Run("ActionWait: {waitTime: 1}, say late");
     Get<IActionsList>("list")->Cancel();
@@ -205,6 +230,9 @@ TEST_F(Lists, ATriggerEnablesOneIgniter) {
             igniters));
         Frames(3);
         EXPECT_EQ(Said(), "a") << igniters;
+        CopyOf(Find("a"));
+        Frames(3);
+        EXPECT_EQ(Said(), "a") << "in a copy, " << igniters;
     }
 }
 

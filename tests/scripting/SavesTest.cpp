@@ -147,6 +147,15 @@ TEST_F(Profiles, ADamagedRecordIsReportedAndTheOthersLoad) {
     EXPECT_EQ(GetLocal(Find("a"), "uses"), Value(2));
 }
 
+TEST_F(Profiles, ASavedListOfAnotherTypeLeavesTheListAsDefined) {
+    const std::string key = ProfileKey(0, Get<ListVariables>("a")->GetUniqueName());
+    Preferences::SetString(key, R"({"variables":[{"type":3,"varBol":{"value":true}}]})");
+    Saves().Load(0);
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("is not of String")));
+    ASSERT_EQ(Get<ListVariables>("a")->Count(), 1);
+    EXPECT_EQ(Get<ListVariables>("a")->Get(0)->Get(), Value("first"));
+}
+
 TEST_F(Profiles, LoadByPriorityAndRefuseAnUndescribedRecord) {
     Start("[{repeat: {each: [50, 100, 0, 25]}, name: p, components: [Participant: {priority: =item}]}]");
     Saves().Load(0);

@@ -3,6 +3,7 @@
 #include "platform/content/Reader.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
+#include "platform/core/Nesting.h"
 #include "platform/core/Scenes.h"
 
 namespace {
@@ -92,6 +93,7 @@ BoundCall BoundCall::Bind(Ref<Object> target, const Node& call, const Node* with
 }
 
 Value BoundCall::Run(const std::optional<Value>& eventArgument) const {
+    const Nesting level;
     const std::span<const Value> given =
         passesEventArgument ? std::span(&eventArgument.value(), 1) : arguments;
     if (operation && operation->isStatic) return operation->invoke(nullptr, given);

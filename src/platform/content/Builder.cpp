@@ -85,10 +85,7 @@ void Builder::ApplyKey(const std::string& key, const Node& value, SceneObject& o
     if (key == "position") object.SetLocalPosition(Read<Vec3>(value));
     if (key == "rotation") object.SetLocalRotation(Read<Quat>(value));
     if (key == "scale") object.SetLocalScale(value.IsScalar() ? Vec3(Read<float>(value)) : Read<Vec3>(value));
-    if (key == "layer") {
-        object.layer = static_cast<int>(Read<Layer>(value));
-        if (object.layer < 0 || object.layer > 31) value.FailExpecting("a layer from 0 to 31");
-    }
+    if (key == "layer") object.layer = static_cast<int>(Read<Layer>(value));
     if (key == "rect") {
         const TypeInfo& type = Application::Types().Require(value.InPlace("RectTransform"));
         const Ref<Object> inherited = object.Get(type);

@@ -176,8 +176,13 @@ Node Coding<Value>::Write(const Value& value, Form form) {
 
 int Detail::ReadEnum(const EnumInfo& members, const Node& node, Form form) {
     if (const EnumInfo::Member* member = members.Find(node.AsText())) return member->value;
-    if (form == Form::Record || ParseInteger(node.text))
-        return static_cast<int>(node.AsInteger(INT32_MIN, INT32_MAX));
+    if (form == Form::Record) return static_cast<int>(node.AsInteger(INT32_MIN, INT32_MAX));
+    if (ParseInteger(node.text)) {
+        // Only layers may go without a name.
+        if (&members == &EnumOf<Layer>()) return static_cast<int>(node.AsInteger(0, 31));
+        const auto number = static_cast<int>(node.AsInteger(INT32_MIN, INT32_MAX));
+        if (members.Find(number)) return number;
+    }
     std::vector<std::string_view> names;
     for (const EnumInfo::Member& member : members.members) names.push_back(member.name);
     constexpr size_t MostListed = 12;

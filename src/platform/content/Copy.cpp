@@ -1,6 +1,7 @@
 #include "platform/content/Copy.h"
 
 #include "platform/content/Type.h"
+#include "platform/core/Nesting.h"
 #include "platform/core/Scenes.h"
 
 /// Makes one copy in two passes: first every object, then the fields, which may refer to any of them.
@@ -87,12 +88,14 @@ BoundCalls Detail::CopyCalls(const BoundCalls& calls) {
 }
 
 Ref<SceneObject> CopyOf(Ref<SceneObject> source, Ref<SceneObject> parent) {
+    const Nesting level;
     SceneObject& copy = CopyDormant(source, parent);
     Lifecycle::Settle(copy);
     return &copy;
 }
 
 Ref<SceneObject> CopyOf(Ref<SceneObject> source, Vec3 position, Quat rotation, Ref<SceneObject> parent) {
+    const Nesting level;
     SceneObject& copy = CopyDormant(source, parent);
     copy.SetPosition(position);
     copy.SetRotation(rotation);

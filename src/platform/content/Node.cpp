@@ -1,5 +1,6 @@
 #include "platform/content/Node.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "platform/text/Strings.h"
@@ -9,10 +10,12 @@ namespace {
 size_t EditDistance(std::string_view from, std::string_view to) {
     std::vector<size_t> row(to.size() + 1);
     std::iota(row.begin(), row.end(), 0);
-    for (const char letter : from) {
+    for (const unsigned char letter : from) {
         size_t diagonal = row[0]++;
         for (size_t i = 1; i < row.size(); ++i) {
-            const size_t replaced = diagonal + (std::tolower(letter) == std::tolower(to[i - 1]) ? 0 : 1);
+            const size_t replaced =
+                diagonal +
+                (std::tolower(letter) == std::tolower(static_cast<unsigned char>(to[i - 1])) ? 0 : 1);
             diagonal = std::exchange(row[i], std::min({replaced, row[i] + 1, row[i - 1] + 1}));
         }
     }
@@ -64,7 +67,8 @@ bool Node::AsBool() const {
 
 double Node::AsNumber() const {
     const auto number = IsScalar() ? ParseNumber(text) : std::nullopt;
-    if (!number) FailExpecting("a number");
+    // A stored record gives back whatever it was given, but in a file a not-a-number is always a mistake.
+    if (!number || (file && std::isnan(*number))) FailExpecting("a number");
     return *number;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/core/Nesting.h"
 #include "platform/core/PerRun.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -16,8 +17,6 @@ struct Schedule {
     std::vector<RoutineHandle> polled;
     std::vector<RoutineHandle> atEndOfFrame;
     int running = 0;
-    /// How many starts are under way, one inside the other.
-    int starting = 0;
 };
 PerRun<Schedule> schedule;
 
@@ -218,14 +217,11 @@ RoutineHandle Start(Component& host, Routine routine) {
         Log::Error("{}: a routine cannot start on an inactive object", host.Path());
         return {};
     }
-    constexpr int MaxStartsInOneAnother = 100;
-    if (schedule->starting == MaxStartsInOneAnother) throw Error("routines start one another without end");
+    const Nesting level;
     RoutineHandle handle(new RoutineRun());
     handle.Run()->Join(host);
     handle.Run()->Enter(routine.Take());
-    ++schedule->starting;
     handle.Run()->Step();
-    --schedule->starting;
     return handle;
 }
 

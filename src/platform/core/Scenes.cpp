@@ -50,6 +50,8 @@ void ApplyLoad(const Request& request) {
     CopyScene(*request.blueprint, scene);
     if (request.operation) *request.operation = {1, true};
     state->whenLoaded.Raise(request.name, request.mode);
+    // What destroys itself as it is created must not get a frame to start in.
+    Lifecycle::DestroyPending();
 }
 
 void ApplyUnload(const Request& request) {

@@ -21,8 +21,7 @@ void GameProfileUI::Update(int savedProfile) {
     const int number = RoundToInt(profile.GetValue(Owner()));
     if (savedProfile != AnyProfile && savedProfile != number) return;
     if (textProfile) textProfile->text = Format(formatProfile, number);
-    const auto info = SaveLoadManager::Instance()->GetProfileInfo(number);
-    const auto date = info ? ParseDate(info->date) : std::nullopt;
+    const auto date = SaveLoadManager::Instance()->savesData.GetDate(number);
     if (date && textDate) textDate->text = FormatDate(*date, formatDate);
 }
 

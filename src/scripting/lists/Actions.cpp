@@ -25,7 +25,8 @@ void Actions::Execute(Ref<SceneObject> target, const Parameters& parameters) {
     }
     onExecute.Raise(target);
     // Pinned: the list calls back even if this has been destroyed by then.
-    List().Execute(target, Callback<>::Unowned([self = Pin(this)] { self->OnFinish(); }), parameters);
+    const auto finish = Callback<>::Unowned([self = Pin(this)] { self->OnFinish(); });
+    if (!Guarded(this, [&] { List().Execute(target, finish, parameters); })) Unblock();
 }
 
 void Actions::OnFinish() {

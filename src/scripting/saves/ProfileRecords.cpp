@@ -46,12 +46,18 @@ void SavesData::Restore() {
     ParseStored(DatesKey, [&](const std::string& text) { profiles = FromJson<Profiles>(text); });
 }
 
+std::optional<DateTime> SavesData::GetDate(int profile) const {
+    const Profile* info = profiles.Find(profile);
+    const std::optional<DateTime> date = info ? ParseDate(info->date) : std::nullopt;
+    if (info && !date) Log::Warning("The date of profile {} in \"{}\" cannot be read", profile, DatesKey);
+    return date;
+}
+
 int SavesData::GetLastSave() const {
     int last = -1;
     std::optional<DateTime> latest;
-    for (const auto& [number, profile] : profiles) {
-        const std::optional<DateTime> date = ParseDate(profile.date);
-        if (!date) Log::Warning("The date of profile {} in \"{}\" cannot be read", number, DatesKey);
+    for (const int number : profiles.Keys()) {
+        const std::optional<DateTime> date = GetDate(number);
         if (date > latest) std::tie(last, latest) = std::pair(number, date);
     }
     return last;

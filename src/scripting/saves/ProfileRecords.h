@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Scenes.h"
+#include "platform/core/WallClock.h"
 #include "scripting/core/SerializableDictionaryBase.h"
 #include "scripting/saves/IDataProvider.h"
 
@@ -34,6 +35,8 @@ public:
     int GetSavesCount() const { return profiles.Count(); }
     std::optional<Profile> GetProfileInfo(int profile) const { return profiles.TryGetValue(profile); }
 
+    /// Nothing if it was never saved, or if its date does not parse, which is logged.
+    std::optional<DateTime> GetDate(int profile) const;
     void OnSave(int profile);
     void OnDelete(int profile);
 

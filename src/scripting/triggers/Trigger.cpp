@@ -75,6 +75,10 @@ void Trigger::WhenCreated() {
         if (const Ref<Igniter> igniter = igniters.TryGetValue(key).value_or(nullptr))
             return igniter->SetEnabled(true);
     }
+    // A copy of a trigger in play comes with the one that its source was given.
+    for (const Ref<IgniterStart> start : Owner()->GetAll<IgniterStart>()) {
+        if (start->trigger == this && start->IsEnabled()) return;
+    }
     Owner()->Add<IgniterStart>()->Setup(this);
 }
 

@@ -93,6 +93,10 @@ void ListVariables::OnLoad(const AnyRecord& record) {
     // The record of a list whose items cannot be saved is always empty, and says nothing of them.
     if (!record || !save || !Variable::CanSave(type)) return;
     const std::vector<Variable> saved = VariableTable::SavedIn(record);
+    if (std::ranges::any_of(saved, [&](const Variable& item) { return item.type != type; })) {
+        return Log::Warning("The saved list \"{}\" is not of {}, and is passed over", GetUniqueName(),
+                            EnumName(type));
+    }
     for (int left = Count(); left > 0; --left) Remove(0);
     for (int i = 0; i < std::ssize(saved); ++i) Push(saved[i].Get(), i);
 }
