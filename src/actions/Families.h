@@ -55,3 +55,9 @@ void RegisterGraphicActions(TypeRegistry& types);
 void RegisterInterfaceIgniters(TypeRegistry& types);
 
 }  // namespace Tessarin::Core
+
+namespace Tessarin::Inventory {
+
+void RegisterEquipmentActions(TypeRegistry& types);
+
+}  // namespace Tessarin::Inventory

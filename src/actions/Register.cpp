@@ -4,8 +4,10 @@
 
 void RegisterActions(TypeRegistry& types) {
     using namespace Tessarin::Core;
+    using namespace Tessarin::Inventory;
     RegisterAudioActions(types);
     RegisterCoverActions(types);
+    RegisterEquipmentActions(types);
     RegisterMessageActions(types);
     RegisterLanguageActions(types);
     RegisterAdvertActions(types);

@@ -118,25 +118,28 @@ void Builder::MakeNamedInlines(const Node& node, SceneObject& object) {
 Ref<Object> Builder::Make(const TypeInfo& type, const Node& fields, Ref<SceneObject> object) {
     if (type.IsAbstract()) fields.Fail("{} is abstract: name one of its kinds", type.name);
     if (type.family == Family::Asset) return made.emplace_back(DataAsset::Make(type));
-    if (type.family != Family::Component || !object)
-        fields.Fail("{} cannot be written in place here", type.name);
+    if (type.family != Family::Component) fields.Fail("{} cannot be written in place here", type.name);
+    if (!object) {
+        // In a data asset, a component is a template of its own.
+        object = &Lifecycle::MakeObject(nullptr, MakeBlueprint(""));
+        object->name = type.name;
+    }
     const Ref<Component> component = &Lifecycle::MakeComponent(*object, type);
     if (const Node* id = fields.Find("id")) Name(*id, component);
     return component;
 }
 
 void Builder::Fill(const Entry& entry) {
+    const auto component = entry.object.As<Component>();
+    const Ref<SceneObject> outer = std::exchange(owner, component ? component->Owner() : nullptr);
     entry.object->GetType().Read(dynamic_cast<void*>(entry.object.Get()), *entry.fields, *this);
+    owner = outer;
     // A short form may have made up the node, which is gone by the end of the file.
     filled.push_back({entry.object, &expanded.emplace_back(entry.fields->InPlace(""))});
 }
 
 void Builder::Finish() {
-    for (const Entry& entry : toFill) {
-        const auto component = entry.object.As<Component>();
-        owner = component ? component->Owner() : nullptr;
-        Fill(entry);
-    }
+    for (const Entry& entry : toFill) Fill(entry);
     for (const auto& [object, fields] : filled) {
         try {
             object->WhenLoaded();
