@@ -86,6 +86,51 @@ TEST_F(ThreadedServices, RemoteValuesSwitchFeaturesAndMoveTheFirstInterstitial) 
     std::filesystem::remove(data.path / "remote-config.json");
 }
 
+TEST_F(ThreadedServices, GoingHomeAtAnyMomentOfAWinPaysOnceAndLeavesNoPauseOrBanner) {
+    Boot();
+    const auto goHomeAndWin = [&](int framesToWin) {
+        SCOPED_TRACE(framesToWin);
+        const int level = Level();
+        const int money = Money();
+        const auto win = [&] { Ask("call Frame GameManager.PlayerWon true"); };
+        Answer();
+        if (framesToWin < 0) win();
+        Frames(-std::min(framesToWin, 0));
+        Ask("tap Endings/Home");
+        Frames(std::max(framesToWin, 0));
+        const bool counts = Scenes::Active()->Name() != "Menu";
+        if (counts) win();
+        WaitForScene([](const std::string& name) { return name == "Menu"; });
+        Wait(2);
+        EXPECT_EQ(Level(), level + counts);
+        EXPECT_EQ(Money(), money + (counts ? 90 + 10 * level : 0));
+        EXPECT_EQ(Time::Scale() + AudioListener::Volume(), 2);
+        EXPECT_FALSE(Shows("ADVERT"));
+    };
+    // The scene goes about 60 frames after the tap; the win pauses play at once, and its banner comes 108
+    // frames later.
+    for (const int framesToWin : {-50, -48, -47, -46, -45, 58, 59, 60, 61}) goHomeAndWin(framesToWin);
+}
+
+TEST_F(ThreadedServices, LeavingDuringAVideoKeepsTheWinAndLosesNoSound) {
+    Boot();
+    Play("Succeed");
+    Press("Double");
+    Wait(1);
+    Ask("focus off");
+    Wait(5);
+    Ask("focus on");
+    CloseAdvert(false);
+    EXPECT_EQ(Money(), 1100) << "the time away does not count as watching";
+    EXPECT_EQ(Time::Scale() + AudioListener::Volume(), 2);
+    Press("Double");
+    Wait(1);
+    Quit();
+    EXPECT_EQ(ParseJson(Stored("reminders.json")).items.size(), 2);
+    Boot();
+    EXPECT_TRUE(Level() == 2 && Money() == 1100 && AudioListener::Volume() == 1);
+}
+
 TEST_F(ThreadedServices, OfflineThereAreNoAdvertsAndPlayGoesOn) {
     options.offline = true;
     Boot();

@@ -1,3 +1,4 @@
+#include "platform/core/Time.h"
 #include "platform/storage/Preferences.h"
 #include "support/PlayTest.h"
 #include "ui/bubbles/WindowCircularBars.h"
@@ -64,6 +65,18 @@ TEST_F(Windows, PopupsQueueByPriorityAndDropDuplicates) {
         Wait(0.7);
     }
     EXPECT_FALSE(Shows("OK"));
+}
+
+TEST_F(Windows, TheQueueMovesOnWhilePlayIsHeldPaused) {
+    Begin();
+    WindowPopup& popup = *WindowManager::Open<WindowPopup>();
+    popup.Init(Titled("notice"));
+    Wait(0.5);
+    Time::SetScale(0);
+    popup.Init(Titled("offer"));
+    Press("Title/Close");
+    Wait(3);
+    EXPECT_TRUE(Shows("offer"));
 }
 
 TEST_F(Windows, ThePopupBorrowsPanelsAndDelaysButtons) {

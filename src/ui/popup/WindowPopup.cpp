@@ -5,6 +5,7 @@
 #include "foundation/states/UIStateManager.h"
 #include "foundation/utils/InterfaceExtensions.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "ui/windows/WindowManager.h"
 
@@ -61,7 +62,8 @@ void WindowPopup::WhenDestroyed() {
 }
 
 void WindowPopup::CheckPendingPopupsSoon() {
-    if (Owner()->IsActive()) CallLater(2, {this, &WindowPopup::CheckPendingPopups});
+    // Whoever holds play paused may be waiting for the answer to a popup in the queue.
+    Tweens::DelayedCall(2, {this, &WindowPopup::CheckPendingPopups}).SetUnscaled(Time::Scale() == 0);
 }
 
 void WindowPopup::Init(const PopupData& data) {
