@@ -133,6 +133,39 @@ TEST_F(LocomotionTest, APauseMovesNothingAndSpoilsNoDash) {
     EXPECT_THAT(Place(), IsNear(dashed + Vec3(0, 0, 3), 0.06f));
 }
 
+TEST_F(LocomotionTest, ItCanFaceThePointer) {
+    StartWith("Character");
+    Locomotion().overrideFaceDirection = CharacterLocomotion::OVERRIDE_FACE_DIRECTION::GroundPlaneCursor;
+    Ask("down 0.9 0.5");
+    Wait(1);
+    EXPECT_THAT(Find("Hero")->Forward(), IsNear(Axis::Right));
+}
+
+TEST_F(LocomotionTest, AClipMayHoldItInPlaceOrKeepItGoing) {
+    using enum CharacterLocomotion::ANIM_CONSTRAINT;
+    StartWith("Character");
+    Locomotion().SetAnimatorConstraint(KEEP_POSITION);
+    Locomotion().SetDirectionalDirection(Axis::Right);
+    Wait(0.5);
+    Locomotion().SetAnimatorConstraint(KEEP_MOVEMENT);
+    Locomotion().SetDirectionalDirection({});
+    Wait(0.5);
+    EXPECT_THAT(Place(), IsNear({0, 0, 2}, 0.1f));
+}
+
+TEST_F(LocomotionTest, ItSlidesOffASlopeThatIsTooSteepAndStandsOnAGentleOne) {
+    for (const int slope : {30, 60}) {
+        StartWith("Character", "{}",
+                  fmt::format("\n- {{position: [0, 4, 0], rotation: [{}, 0, 0], "
+                              "components: [BoxCollider: {{size: [4, 0.2, 10]}}]}}",
+                              slope));
+        Locomotion().Teleport({0, 5, 0});
+        Wait(4);
+        EXPECT_EQ(Place().y < 1, slope == 60) << slope << " ends at " << Place().y;
+        EXPECT_EQ(Hero().GetCharacterState().isSliding, 0) << slope;
+    }
+}
+
 TEST_F(LocomotionTest, ItPushesLooseBodies) {
     StartWith("Character", "{}",
               "\n- {name: Crate, position: [0, 0.5, 2], components: [BoxCollider, RigidBody]}");
