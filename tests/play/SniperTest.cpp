@@ -60,6 +60,21 @@ TEST_F(SniperLevel, FiresOneBulletAtATimeAndLosesWhenTheyAreSpent) {
     EXPECT_FALSE(Won());
 }
 
+TEST_F(SniperLevel, TheScopeCannotBeTurnedAwayFromTheRoof) {
+    for (const Vec2& by : {Vec2(0.1f, 0.1f), Vec2(-0.1f, -0.1f)}) {
+        game->Down(Vec2(0.5f));
+        for (float step = 1; step < 30; ++step) game->Move(Vec2(0.5f) + by * step);
+        const Vec2 hostage = Driver::OnScreen(Find("Hostage/Hips")).value();
+        EXPECT_LT(glm::length(hostage - Vec2(0.5f)), 0.7f);
+        game->Up();
+    }
+}
+
+TEST_F(SniperLevel, GoingHomeFiresNothing) {
+    game->Tap("Endings/Home");
+    EXPECT_EQ(Bullets(), 4);
+}
+
 TEST_F(SniperLevel, AFollowedBulletThatMissesGoesBackToTheScope) {
     Shoot("Prowler/Hips");
     Wait(0.6);

@@ -6,6 +6,7 @@
 #include "platform/cameras/LookAtConstraint.h"
 #include "platform/cameras/PanAndZoom.h"
 #include "platform/cameras/TargetGroup.h"
+#include "platform/cameras/TurnLimits.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterCameras(TypeRegistry& types) {
@@ -22,4 +23,5 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<DollyCart>("DollyCart");
     types.Add<PanAndZoom>("PanAndZoom");
     types.Add<LookAtConstraint>("LookAtConstraint");
+    types.Add<TurnLimits>("TurnLimits");
 }
