@@ -41,6 +41,7 @@ void PlayTest::BootAt(int level) {
 }
 
 void PlayTest::Answer() {
+    if (CanPress("New Unit/Panel/Continue")) Press("New Unit/Panel/Continue");
     Press("Answer");
     WaitForScene(std::not_fn(IsMenu));
     if (!game->WaitUntil([] { return *GameManager::GamePlayStarted; })) throw Error("play does not begin");

@@ -47,7 +47,8 @@ void MapDataController::FillStats() const {
     TrySetText(totalUnits, std::to_string(fleet->AvailableUnits()));
     TrySetText(totalDispatches, Format(perWeek, fleet->DispatchesPerWeek()));
     TrySetText(salaryText, "$" + Format(perWeek, Utils::StringExtensions::FormatNumberOver10K(salary)));
-    // RANK
+    TrySetText(currentRank,
+               Utils::Utility::GetSingletonPropertyResult<std::string>("RankingData", "CurrentRankName"));
 }
 
 }  // namespace Game::Scripts::UI
