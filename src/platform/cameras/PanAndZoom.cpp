@@ -4,7 +4,18 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/interface/Canvas.h"
+#include "platform/interface/events/EventSystem.h"
 #include "platform/render/Camera.h"
+
+namespace {
+
+bool IsOnInterface(Vec2 screenPoint) {
+    const Ref<SceneObject> under = EventSystem::Raycast(screenPoint).object;
+    return under && under->GetInParents<Canvas>();
+}
+
+}  // namespace
 
 void PanAndZoom::Describe(Type<PanAndZoom>& type) {
     type.Field("camera", &PanAndZoom::camera)
@@ -26,7 +37,11 @@ void PanAndZoom::WhenCreated() {
 
 void PanAndZoom::EachFrame() {
     if (!camera) return;
-    if (interactive) FollowFingers();
+    const std::vector<Touch> touches = OwnTouches();
+    if (interactive) {
+        FollowWheel();
+        FollowFingers(touches);
+    }
     if (!glide) return;
     glide->elapsed += Time::Delta();
     const float share = glide->elapsed >= glide->seconds ? 1 : glide->elapsed / glide->seconds;
@@ -34,11 +49,27 @@ void PanAndZoom::EachFrame() {
     if (share >= 1) glide.reset();
 }
 
-void PanAndZoom::FollowFingers() {
-    constexpr float ZoomPerNotch = 1.1f;
-    if (const float notches = Input::GetAxis("Mouse ScrollWheel")) Magnify(std::pow(ZoomPerNotch, notches));
+std::vector<Touch> PanAndZoom::OwnTouches() {
+    std::vector<Touch> own;
+    std::set<int> held;
+    for (const Touch& touch : Input::Touches()) {
+        const bool landed = touch.phase == TouchPhase::Began;
+        if (landed ? IsOnInterface(touch.position) : !fingers.contains(touch.fingerId)) continue;
+        own.push_back(touch);
+        held.insert(touch.fingerId);
+    }
+    fingers = std::move(held);
+    return own;
+}
 
-    const std::vector<Touch>& touches = Input::Touches();
+void PanAndZoom::FollowWheel() {
+    // The axis counts a tenth for each notch, which makes this a tenth closer or so.
+    constexpr float ZoomPerAxisUnit = 2.6f;
+    const float turned = Input::GetAxis("Mouse ScrollWheel");
+    if (turned != 0 && !IsOnInterface(Input::MousePosition())) Magnify(std::pow(ZoomPerAxisUnit, turned));
+}
+
+void PanAndZoom::FollowFingers(const std::vector<Touch>& touches) {
     if (touches.size() == 1 && touches[0].phase == TouchPhase::Moved) Drag(touches[0].deltaPosition);
     if (touches.size() < 2) return;
     const Vec2 span = touches[1].position - touches[0].position;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 
 class Camera;
+struct Touch;
 
 /// Lets the player drag an orthographic camera over the ground and pinch or scroll to zoom. It moves its own
 /// object, which is the camera's or lies above it.
@@ -37,9 +40,13 @@ private:
         float elapsed = 0;
     };
 
-    void FollowFingers();
+    /// Those that came down beside the interface, wherever they are now.
+    std::vector<Touch> OwnTouches();
+    void FollowWheel();
+    void FollowFingers(const std::vector<Touch>& touches);
     void Drag(Vec2 pixels);
     void Magnify(float factor);
 
     std::optional<Glide> glide;
+    std::set<int> fingers;
 };

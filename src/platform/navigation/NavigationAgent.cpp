@@ -52,8 +52,9 @@ void NavigationAgent::EachFrame() {
     if (delta <= 0) return;
     const float pace = glm::length(std::exchange(velocity, {}));
     if (isStopped || !HasPath()) return;
-    if (const auto current = Navigation::Surface(); current != surface.lock() && !SetDestination(goal))
-        return;
+    const auto current = Navigation::Surface();
+    if (!current) return ResetPath();
+    if (current != surface.lock() && !SetDestination(goal)) return;
 
     const float slowEnoughToStop = std::sqrt(2 * std::max(acceleration, 0.0f) * RemainingDistance());
     float stride = std::min({pace + acceleration * delta, speed, slowEnoughToStop}) * delta;
@@ -69,8 +70,7 @@ void NavigationAgent::EachFrame() {
     }
     velocity = (position - start) / delta;
     // Between two corners the ground need not be flat.
-    if (const auto ground = surface.lock()->Nearest(position, {0.1f, height / 2, 0.1f}))
-        position.y = ground->y;
+    if (const auto ground = current->Nearest(position, {0.1f, height / 2, 0.1f})) position.y = ground->y;
     object.SetPosition(position);
 
     const Vec3 heading = Normalized(Vec3(velocity.x, 0, velocity.z));

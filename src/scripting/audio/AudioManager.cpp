@@ -132,6 +132,7 @@ void AudioManager::OnLoad(const AnyRecord& record) {
 }
 
 AudioBuffer& AudioManager::Bank::Next() {
+    if (buffers.empty()) throw Error("The AudioManager must come before whatever plays as its scene is made");
     index = (index + 1) % buffers.size();
     return buffers[index];
 }

@@ -157,6 +157,15 @@ TEST_F(Sounds, ABankHandsOutItsSourcesInTurn) {
     EXPECT_EQ(Get<AudioSource>("sound2D_1")->clip, Clip());
 }
 
+TEST_F(Sounds, AManagerPlacedAfterItsFirstUserSaysSo) {
+    Start(R"(
+- {name: a, components: [Trigger: {on: IgniterOnActivate, do: [ActionPlaySound: hum]}]}
+- {name: b, components: [AudioManager]})");
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("must come before")));
+    AudioManager::Play(Clip());
+    EXPECT_THAT(Playing(), ElementsAre("sound2D_1"));
+}
+
 TEST_F(Sounds, MusicStopsByClipAndSoundsByName) {
     Start();
     Do("ActionPlayMusic: tone, ActionPlayMusic: other/tone, ActionPlaySound: tone, ActionPlaySound: hum,"

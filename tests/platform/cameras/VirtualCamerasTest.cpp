@@ -3,6 +3,8 @@
 #include "platform/cameras/PanAndZoom.h"
 #include "platform/cameras/TargetGroup.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "support/GameTest.h"
 
@@ -138,6 +140,31 @@ TEST_F(VirtualCameras, PanKeepsTheGroundUnderTheFingerAndZoomGlides) {
     EXPECT_NEAR(Camera::Main()->orthographicSize, 12.5f, 0.1f);
     Wait(0.6);
     EXPECT_EQ(Camera::Main()->orthographicSize, 20);
+}
+
+TEST_F(VirtualCameras, PanAndZoomLeaveTheInterfaceItsFingers) {
+    Start(R"(
+      - {name: Main, position: [0, 9, 0], rotation: [90, 0, 0], components: [{Camera: {orthographic: true, orthographicSize: 11}}, PanAndZoom]}
+      - {name: Screen, components: [Canvas], children: [{name: Bar, rect: {anchor: [0, 0, 1, 0.2]}, components: [Image, Button]}]})");
+    const float& size = Camera::Main()->orthographicSize;
+    for (const char* command : {"down 0.5 0.1", "move 0.5 0.5", "move 0.3 0.5", "up"}) Ask(command);
+    EXPECT_EQ(Find("Main")->Position(), Vec3(0, 9, 0));
+
+    const auto put = [&](int finger, Vec2 at, bool down) {
+        Input::ReportFinger(finger, at * Screen::Size(), down);
+        Frames();
+    };
+    for (const float height : {0.1f, 0.5f}) {
+        put(0, {0.5f, height}, false);
+        Input::ReportScroll(1);
+        Frames();
+        EXPECT_NEAR(size, height < 0.2f ? 11 : 10, 0.01f) << height;
+    }
+
+    put(1, {0.4f, 0.5f}, true);
+    put(2, {0.6f, 0.5f}, true);
+    put(2, {0.65f, 0.5f}, true);
+    EXPECT_NEAR(size, 8, 0.01f);
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleThatAppearsOnItsWay) {
     EXPECT_FALSE(agent.HasPath());
 }
 
+TEST_F(NavigationTest, AnAgentStopsWhenItsMeshGoes) {
+    ASSERT_TRUE(Get<NavigationAgent>("Walker")->SetDestination({0, 0, 4}));
+    Frames(10);
+    const Vec3 reached = Find("Walker")->Position();
+    Find("Floor")->SetActive(false);
+    Frames(2);
+    EXPECT_FALSE(Get<NavigationAgent>("Walker")->HasPath());
+    EXPECT_EQ(Find("Walker")->Position(), reached);
+}
+
 TEST_F(NavigationTest, PointsAndPathsFollowTheFloorAsItGrows) {
     EXPECT_THAT(Navigation::NearestPoint({1, 0.5f, 1}, 1).value(), IsNear({1, 0, 1}));
     EXPECT_FALSE(Navigation::NearestPoint({-4, 0, 4}, 1));

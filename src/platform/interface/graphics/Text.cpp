@@ -60,7 +60,10 @@ float Text::FittedFontSize() {
     TextBlock& block = Block();
     const Vec2 room = GetRect().Size();
     const float smallest = std::max(fit ? std::min(minFontSize, fontSize) : fontSize, 1.0f);
-    for (float size = std::max(fontSize, smallest);; size = std::max(size * 0.96f, smallest)) {
+    // Bounded, as no amount of shrinking gets down from infinity.
+    constexpr float Largest = 1e4f;
+    for (float size = std::max(std::min(fontSize, Largest), smallest);;
+         size = std::max(size * 0.96f, smallest)) {
         const Vec2 ems = room / size + Slack;
         block.Break(wrap ? ems.x : Unbounded, size <= smallest);
         // The space above the first line and below the last may stick out.
