@@ -9,6 +9,7 @@
 #include "meta/money/PurchaseHandler.h"
 #include "meta/money/SalaryManager.h"
 #include "meta/salary/Register.h"
+#include "meta/office/Register.h"
 #include "meta/settings/DebugOptions.h"
 #include "meta/settings/RemoteConfigLoader.h"
 #include "meta/stores/DispatchData.h"
@@ -46,5 +47,6 @@ void RegisterMeta(TypeRegistry& types) {
     RegisterFleet(types);
     RegisterMoney(types);
     RegisterSalary(types);
+    RegisterOffice(types);
     RegisterStores(types);
 }

@@ -3,6 +3,7 @@
 #include "minigames/bloodsample/Register.h"
 #include "minigames/bomb/Register.h"
 #include "minigames/core/CameraPositionCentering.h"
+#include "minigames/boss/Register.h"
 #include "minigames/core/CameraRigs.h"
 #include "minigames/core/Cutscenes.h"
 #include "minigames/core/MinigameManager.h"
@@ -28,6 +29,7 @@ void RegisterMinigames(TypeRegistry& types) {
     types.Add<SliderImageItemController>("SliderImageItemController");
     RegisterFirefighter(types);
     types.Add<CameraPositionCentering>("CameraPositionCentering");
+    RegisterBossRounds(types);
     RegisterCameraRigs(types);
     RegisterHauntedHouse(types);
     RegisterGhostVacuum(types);

@@ -24,6 +24,10 @@ void Purchase::Buy(Callback<bool> success) const {
         grant();
         return success(true);
     }
+    OfferForVideo(std::move(success));
+}
+
+void Purchase::OfferForVideo(Callback<bool> success) const {
     WindowPopup::ShowRewardedVideoPopup(LocalizationTagId{"nomoney.title.text"}.LocalizedText(),
                                         LocalizationTagId{descriptionTag}.LocalizedText(),
                                         LocalizationTagId{"button.get.text"}.LocalizedText(), iconName,

@@ -35,6 +35,7 @@ struct UnlockableData {
 /// of these tags. `success` hears once how it ended.
 struct Purchase {
     void Buy(Callback<bool> success) const;
+    void OfferForVideo(Callback<bool> success) const;
 
     int price = 0;
     Callback<> grant;
