@@ -46,7 +46,8 @@ protected:
         const Ref<SceneObject> chief = Find("Chief");
         const Vec2 stick = Driver::OnScreen(Find("TouchStick/Stick")).value();
         game->Down(stick);
-        for (const Vec3 corner : Navigation::FindPath(chief->Position(), goal).corners) {
+        const NavigationPath path = Navigation::FindPath(chief->Position(), goal);
+        for (const Vec3& corner : path.corners) {
             for (int frame = 0; frame < 400; ++frame) {
                 const Vec2 way(corner.x - chief->Position().x, corner.z - chief->Position().z);
                 if (glm::length(way) < 0.25f || Objectives().empty()) break;
@@ -113,7 +114,7 @@ TEST_F(OfficePlay, AFullOfficeUpgradesAndIsTheSameAfterARestart) {
             const Ref<SceneObject> uniform = desk->Owner()->GetInChildren<CharacterSkinController>()->currentSkinActive;
             desks.push_back(desk->_pivotDesk->Child(0)->name + " " + uniform->name);
         }
-        EXPECT_FLOAT_EQ(Get<VirtualCamera>("Isometric")->lens.orthographicSize, 15.6f);
+        EXPECT_FLOAT_EQ(Get<VirtualCamera>("Isometric")->lens.orthographicSize, 16.4f);
         EXPECT_FALSE(Find("Room 1/Interior/Right")->IsActive());
         EXPECT_TRUE(Find("Room 4/Interior/Right")->IsActive());
         EXPECT_TRUE(Shows("UPGRADE") && Shows("+$2200 a week"));

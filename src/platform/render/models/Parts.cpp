@@ -15,7 +15,7 @@ const std::vector<std::string_view> ShapeKeys = {"box",   "quad",  "sphere", "cy
                                                  "torus", "lathe", "prism",  "tube",     "parts",   "Model"};
 const std::vector<std::string_view> OtherKeys = {
     "at",   "turn", "scale", "position", "rotation", "mirror",    "color",  "colorTop",
-    "glow", "slot", "bone",  "morph",    "round",    "thickness", "detail", "taper"};
+    "glow", "slot", "bone",  "morph",    "round",    "thickness", "detail", "coarsen", "taper"};
 
 class PartReader {
 public:
@@ -56,6 +56,7 @@ private:
         reader.ReadKey(part.colorTop, entry, "colorTop");
         reader.ReadKey(part.glow, entry, "glow");
         reader.ReadKey(part.detail, entry, "detail");
+        reader.ReadKey(part.coarsen, entry, "coarsen");
         reader.ReadKey(part.bone, entry, "bone");
         if (const Node* slot = entry.Find("slot")) part.slot = static_cast<int>(slot->AsInteger(0, MaxSlot));
 
@@ -74,7 +75,7 @@ private:
         const Node& value = entry.Require(kind);
         if (kind == "parts" || kind == "Model") return ReadList(value, part);
         if (const Node* taper = entry.Find("taper")) part.taper = Spread<Vec2>(*taper);
-        part.build = ShapeOf(kind, value, entry, part.detail);
+        part.build = ShapeOf(kind, value, entry, part.detail / std::max(part.coarsen, 1.0f));
         if (kind == "sphere") {
             const Mat4 stretch = glm::scale(Mat4(1), Spread<Vec3>(value));
             part.placement *= stretch;

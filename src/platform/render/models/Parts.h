@@ -17,6 +17,8 @@ struct Part {
     float glow = 0;
     /// How finely it is divided, against the usual.
     float detail = 1;
+    /// Divides `detail`, so that a group can be made cheaper whatever its parts say.
+    float coarsen = 1;
     /// How wide the top is against the bottom, along x and z.
     Vec2 taper{1, 1};
     int slot = 0;
