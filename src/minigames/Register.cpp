@@ -2,8 +2,8 @@
 
 #include "minigames/bloodsample/Register.h"
 #include "minigames/bomb/Register.h"
-#include "minigames/core/CameraPositionCentering.h"
 #include "minigames/boss/Register.h"
+#include "minigames/core/CameraPositionCentering.h"
 #include "minigames/core/CameraRigs.h"
 #include "minigames/core/Cutscenes.h"
 #include "minigames/core/MinigameManager.h"

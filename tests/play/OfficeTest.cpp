@@ -1,10 +1,10 @@
+#include "foundation/utils/NavMeshExtensions.h"
 #include "meta/money/CurrencyController.h"
 #include "meta/money/SalaryManager.h"
 #include "meta/office/OfficeController.h"
 #include "meta/office/TextureArrayChanger.h"
 #include "minigames/core/ObjectiveCompletionDetector.h"
 #include "platform/navigation/NavigationMesh.h"
-#include "foundation/utils/NavMeshExtensions.h"
 #include "platform/storage/Preferences.h"
 #include "support/PlayTest.h"
 
@@ -111,7 +111,8 @@ TEST_F(OfficePlay, AFullOfficeUpgradesAndIsTheSameAfterARestart) {
         Wait(2);
         std::vector<std::string> desks;
         for (const auto desk : Desks()) {
-            const Ref<SceneObject> uniform = desk->Owner()->GetInChildren<CharacterSkinController>()->currentSkinActive;
+            const Ref<SceneObject> uniform =
+                desk->Owner()->GetInChildren<CharacterSkinController>()->currentSkinActive;
             desks.push_back(desk->_pivotDesk->Child(0)->name + " " + uniform->name);
         }
         EXPECT_FLOAT_EQ(Get<VirtualCamera>("Isometric")->lens.orthographicSize, 16.4f);

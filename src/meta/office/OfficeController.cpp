@@ -107,7 +107,8 @@ bool OfficeController::TryActivateNextNode() const {
 
 void OfficeController::CalculateTargetCameraSize() {
     _tweenRef.Kill();
-    const auto open = std::ranges::count_if(officePieceNodes, [](auto room) { return room->Owner()->IsActive(); });
+    const auto open =
+        std::ranges::count_if(officePieceNodes, [](auto room) { return room->Owner()->IsActive(); });
     const float share = static_cast<float>(open) / static_cast<float>(officePieceNodes.size());
     const auto get = [](VirtualCamera& camera) { return camera.lens.orthographicSize; };
     const auto set = [](VirtualCamera& camera, float size) { camera.lens.orthographicSize = size; };
@@ -150,7 +151,8 @@ Purchase OfficeController::NextPurchase() {
 }
 
 Ref<OfficePieceNode> OfficeController::LastOpenRoom() const {
-    const auto open = std::ranges::find_if(officePieceNodes.rbegin(), officePieceNodes.rend(), &OfficePieceNode::Active);
+    const auto open =
+        std::ranges::find_if(officePieceNodes.rbegin(), officePieceNodes.rend(), &OfficePieceNode::Active);
     if (open == officePieceNodes.rend()) throw Error("the office has no open room");
     return *open;
 }

@@ -69,7 +69,8 @@ void PlayBossMinigame::CountObjective(int total) {
 }
 
 void PlayBossMinigame::SetDeskToCompletedVisualEffects(Ref<SceneObject> invoker) {
-    const auto found = std::ranges::find_if(_deskObjectControllers, [&](auto desk) { return desk->Owner() == invoker; });
+    const auto found =
+        std::ranges::find_if(_deskObjectControllers, [&](auto desk) { return desk->Owner() == invoker; });
     if (found == _deskObjectControllers.end()) return;
     const Ref<Desk> desk = *found;
     desk->StopActiveParticleSytem();

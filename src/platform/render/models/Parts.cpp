@@ -14,8 +14,8 @@ constexpr int TubeSteps = 4;
 const std::vector<std::string_view> ShapeKeys = {"box",   "quad",  "sphere", "cylinder", "capsule", "cone",
                                                  "torus", "lathe", "prism",  "tube",     "parts",   "Model"};
 const std::vector<std::string_view> OtherKeys = {
-    "at",   "turn", "scale", "position", "rotation", "mirror",    "color",  "colorTop",
-    "glow", "slot", "bone",  "morph",    "round",    "thickness", "detail", "coarsen", "taper"};
+    "at",   "turn", "scale", "position", "rotation",  "mirror", "color",   "colorTop", "glow",
+    "slot", "bone", "morph", "round",    "thickness", "detail", "coarsen", "taper"};
 
 class PartReader {
 public:
