@@ -59,5 +59,10 @@ void RegisterInterfaceIgniters(TypeRegistry& types);
 namespace Tessarin::Inventory {
 
 void RegisterEquipmentActions(TypeRegistry& types);
+void RegisterItemActions(TypeRegistry& types);
+void RegisterContainerActions(TypeRegistry& types);
+void RegisterItemWindowActions(TypeRegistry& types);
+void RegisterInventoryConditions(TypeRegistry& types);
+void RegisterInventoryIgniters(TypeRegistry& types);
 
 }  // namespace Tessarin::Inventory

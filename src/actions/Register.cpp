@@ -8,6 +8,11 @@ void RegisterActions(TypeRegistry& types) {
     RegisterAudioActions(types);
     RegisterCoverActions(types);
     RegisterEquipmentActions(types);
+    RegisterItemActions(types);
+    RegisterContainerActions(types);
+    RegisterItemWindowActions(types);
+    RegisterInventoryConditions(types);
+    RegisterInventoryIgniters(types);
     RegisterMessageActions(types);
     RegisterLanguageActions(types);
     RegisterAdvertActions(types);

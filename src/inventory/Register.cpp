@@ -6,6 +6,13 @@
 #include "inventory/trade/Container.h"
 #include "inventory/trade/LootTable.h"
 #include "inventory/trade/MerchantManager.h"
+#include "inventory/widgets/DraggablePanel.h"
+#include "inventory/widgets/DropTargets.h"
+#include "inventory/widgets/ItemUI.h"
+#include "inventory/widgets/Labels.h"
+#include "inventory/windows/ContainerUIManager.h"
+#include "inventory/windows/InventoryUIManager.h"
+#include "inventory/windows/MerchantUIManager.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterInventory(TypeRegistry& types) {
@@ -20,5 +27,23 @@ void RegisterInventory(TypeRegistry& types) {
     types.Add<LootTable>("LootTable");
     types.Add<Merchant>("Merchant");
     types.Add<MerchantManager>("MerchantManager");
+    types.Add<InventoryUIManager>("InventoryUIManager");
+    types.Add<ItemView>("ItemView");
+    types.Add<ItemUI, ItemView>("ItemUI");
+    types.Add<ItemsListUI>("ItemsListUI");
+    types.Add<HotbarUI>("HotbarUI");
+    types.Add<EquipSlotUI>("EquipSlotUI");
+    types.Add<CurrencyUI>("CurrencyUI");
+    types.Add<WeightUI>("WeightUI");
+    types.Add<DraggablePanel>("DraggablePanel");
+    types.Add<IgniterDropToConsume, Tessarin::Igniter>("IgniterDropToConsume");
+    types.Add<ContainerUIManager>("ContainerUIManager");
+    types.Add<IContainerUIItem, ItemView>("IContainerUIItem");
+    types.Add<ContainerUIItemBox, IContainerUIItem>("ContainerUIItemBox");
+    types.Add<ContainerUIItemPlayer, IContainerUIItem>("ContainerUIItemPlayer");
+    types.Add<MerchantUIManager>("MerchantUIManager");
+    types.Add<IMerchantUIItem, ItemView>("IMerchantUIItem");
+    types.Add<MerchantUIItemSeller, IMerchantUIItem>("MerchantUIItemSeller");
+    types.Add<MerchantUIItemPlayer, IMerchantUIItem>("MerchantUIItemPlayer");
     types.Add<SetVariabletoCurrency>("SetVariabletoCurrency");
 }

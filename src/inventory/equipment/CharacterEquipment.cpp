@@ -112,7 +112,7 @@ const TypeInfo& CharacterEquipment::GetSaveDataType() const {
 }
 
 AnyRecord CharacterEquipment::GetSaveData() {
-    return saveEquipment ? AnyRecord::Of(loaded.value_or(equipment)) : AnyRecord();
+    return saveEquipment ? AnyRecord::Of(loaded ? *loaded : equipment) : AnyRecord();
 }
 
 void CharacterEquipment::ResetData() {
@@ -127,7 +127,7 @@ void CharacterEquipment::ResetData() {
 void CharacterEquipment::OnLoad(const AnyRecord& record) {
     const auto saved = record.As<Equipment>();
     if (!saved || !saveEquipment) return;
-    loaded = *saved;
+    loaded = saved;
     ResumeLoad();
 }
 

@@ -63,7 +63,7 @@ private:
     Routine EquipLoaded();
 
     /// A loaded record that is not equipped yet. Until it is, it is what a save gets.
-    std::optional<Equipment> loaded;
+    std::shared_ptr<const Equipment> loaded;
     RoutineHandle loading;
     /// Until it has joined the saves, it has not seen the stored record, and must not replace it.
     bool joined = false;

@@ -39,7 +39,6 @@ Ref<SceneObject> Wear(Ref<SceneObject> template_, Ref<Characters::Character> cha
     root->Walk([&](SceneObject& node) { bones[node.name] = &node; });
 
     const Ref<SceneObject> garment = CopyOf(template_);
-    garment->name = WornName(*template_);
     const auto sources = garment->GetAllInChildren<SkinnedMeshRenderer>();
     garment->SetParent(root);
     for (const Ref<SceneObject> child : std::vector(garment->Children())) {
@@ -51,6 +50,7 @@ Ref<SceneObject> Wear(Ref<SceneObject> template_, Ref<Characters::Character> cha
         AddSkinnedMesh(*source, garment, bones);
         source->SetEnabled(false);
     }
+    garment->name = WornName(*template_);
     return garment;
 }
 

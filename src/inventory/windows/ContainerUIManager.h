@@ -1,0 +1,89 @@
+#pragma once
+
+#include "inventory/trade/Container.h"
+#include "inventory/widgets/ItemView.h"
+#include "inventory/windows/ItemWindow.h"
+#include "platform/interface/controls/Button.h"
+#include "platform/interface/controls/ScrollView.h"
+
+namespace Tessarin::Inventory {
+
+class ContainerUIManager;
+
+/// A row of the container window. A click moves one unit to the other side.
+class IContainerUIItem : public ItemView {
+public:
+    Ref<SceneObject> wrapAmount;
+    Ref<Text> textAmount;
+
+    static void Describe(Type<IContainerUIItem>& type);
+
+    void Setup(Ref<ContainerUIManager> manager, Ref<Item> shown);
+    void UpdateUI();
+    virtual void OnClickButton() = 0;
+    virtual int GetAmount() const = 0;
+
+protected:
+    Ref<ContainerUIManager> containerUIManager;
+};
+
+class ContainerUIItemBox final : public IContainerUIItem {
+public:
+    void OnClickButton() override;
+    int GetAmount() const override;
+};
+
+class ContainerUIItemPlayer final : public IContainerUIItem {
+public:
+    void OnClickButton() override;
+    int GetAmount() const override;
+};
+
+/// The window in which items move between a container and the player.
+class ContainerUIManager final : public SingleItemWindow<ContainerUIManager> {
+public:
+    static constexpr int TIME_LAYER = 202;
+    static constexpr const char* DEFAULT_UI_PATH = "Tessarin/Inventory/ContainerUI";
+
+    ContainerUIManager() : SingleItemWindow(TIME_LAYER, "containerRoot") {}
+
+    Ref<ScrollView> scrollContainer;
+    Ref<ScrollView> scrollPlayer;
+    int playerTypes = ItemType::All;
+    Ref<SceneObject> itemUITemplateContainer;
+    Ref<SceneObject> itemUITemplatePlayer;
+    Ref<Container> currentContainer;
+    /// These hear the id of an item that a row moved into the container, or out of it.
+    Event<int> onAdd;
+    Event<int> onRemove;
+    Event<> onTakeAll;
+    Ref<Button> buttonTakeAll;
+
+    static void Describe(Type<ContainerUIManager>& type);
+
+    static void RequireInstance(Ref<Container> container);
+    static void OpenContainer(Ref<Container> container);
+    static void CloseContainer() { CloseInstance(); }
+    static bool IsContainerOpen() { return IsInstanceOpen(); }
+
+    /// If it shows another container, it turns to this one at once.
+    void Open(Ref<Container> container);
+    void ChangePlayerTypes(int mask);
+    void UpdateItems();
+    void UpdateContainerItems();
+    void UpdatePlayerItems();
+    void GetAllItemsFromContainer();
+
+    void WhenCreated() override;
+
+private:
+    void Announce(bool open) override;
+    void StopListening() override;
+    void ShowRows(ItemViews<IContainerUIItem>& rows, const std::vector<Ref<Item>>& items,
+                  Ref<SceneObject> template_, Ref<ScrollView> list);
+
+    ItemViews<IContainerUIItem> containerItems;
+    ItemViews<IContainerUIItem> playerItems;
+};
+
+}  // namespace Tessarin::Inventory
