@@ -1,6 +1,7 @@
 #include "meta/Register.h"
 
 #include "meta/Fleet.h"
+#include "meta/career/Register.h"
 #include "meta/loop/GameManager.h"
 #include "meta/loop/LevelsManager.h"
 #include "meta/loop/MiniGamesData.h"
@@ -48,5 +49,6 @@ void RegisterMeta(TypeRegistry& types) {
     RegisterMoney(types);
     RegisterSalary(types);
     RegisterOffice(types);
+    RegisterCareer(types);
     RegisterStores(types);
 }

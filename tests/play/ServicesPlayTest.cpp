@@ -90,6 +90,7 @@ TEST_F(ThreadedServices, GoingHomeAtAnyMomentOfAWinPaysOnceAndLeavesNoPauseOrBan
     Boot();
     const auto goHomeAndWin = [&](int framesToWin) {
         SCOPED_TRACE(framesToWin);
+        PassMoments();
         const int level = Level();
         const int money = Money();
         const auto win = [&] { Ask("call Frame GameManager.PlayerWon true"); };

@@ -6,6 +6,7 @@
 #include "platform/input/Screen.h"
 #include "platform/interface/Interface.h"
 #include "scripting/saves/SaveLoadManager.h"
+#include "scripting/variables/VariablesManager.h"
 
 namespace {
 
@@ -35,13 +36,26 @@ void PlayTest::Boot() {
 
 void PlayTest::BootAt(int level) {
     Boot();
-    LevelsManager::SetCurrentLevel(level);
+    for (const char* counter : {"CurrentLevel", "PaidLevel", "CelebratedLevel"})
+        Tessarin::VariablesManager::SetGlobal(counter, level);
     Tessarin::SaveLoadManager::Instance()->Save(0);
     Boot();
 }
 
+void PlayTest::PassMoments() {
+    game->WaitUntil(
+        [&] {
+            for (const char* answer : {"Buttons/Claim", "New Rank/Panel/Continue", "New Desk/Panel/Later",
+                                       "New Unit/Panel/Continue"}) {
+                if (CanPress(answer)) Press(answer);
+            }
+            return CanPress("Answer");
+        },
+        20);
+}
+
 void PlayTest::Answer() {
-    if (CanPress("New Unit/Panel/Continue")) Press("New Unit/Panel/Continue");
+    PassMoments();
     Press("Answer");
     WaitForScene(std::not_fn(IsMenu));
     if (!game->WaitUntil([] { return *GameManager::GamePlayStarted; })) throw Error("play does not begin");

@@ -9,8 +9,10 @@ protected:
 
     /// Starts the game as a player does, with what was stored before, and waits for the menu.
     void Boot();
-    /// The same for a player who has come as far as `level`.
+    /// The same for a player who has come as far as `level`, and has had its salary, rank or desk.
     void BootAt(int level);
+    /// Takes the salary and the news that the menu shows, and declines its offers.
+    void PassMoments();
     /// From the menu until play has begun in the level.
     void Answer();
     /// Waits for the win or the loss screen, and answers whether it is the first.

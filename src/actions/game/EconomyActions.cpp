@@ -1,4 +1,5 @@
 #include "actions/Families.h"
+#include "meta/career/DesksData.h"
 #include "meta/money/CurrencyController.h"
 #include "meta/money/SalaryManager.h"
 #include "meta/salary/WeeklySalaryCashUIController.h"
@@ -58,6 +59,37 @@ class ActionPopulateSalary final : public InstantAction {
     }
 };
 
+/// Pauses play while the player unlocks, or declines, the desk that was last announced.
+class ActionUnlockCurrentDesk final : public PausingAction {
+public:
+    Ref<Actions> successActions;
+    Ref<Actions> failedActions;
+
+    static void Describe(Type<ActionUnlockCurrentDesk>& type) {
+        using A = ActionUnlockCurrentDesk;
+        type.Base<PausingAction>()
+            .Field("successActions", &A::successActions)
+            .Field("failedActions", &A::failedActions);
+    }
+
+    Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
+        _ended = false;
+        PausePlay();
+        const auto report = Outliving<bool>([this, target](bool success) {
+            Restore();
+            if (const Ref<Actions> next = success ? successActions : failedActions) next->Execute(target);
+        });
+        try {
+            DesksData::Instance()->UnlockCurrentItem(report);
+        } catch (const Error&) {
+            Restore();
+            throw;
+        }
+        while (!_ended) co_yield NextFrame{};
+        co_yield NextAction;
+    }
+};
+
 /// Whether the video for the fleet's next unit was watched.
 class ConditionHasWatchedVideo final : public ICondition {
 public:
@@ -81,6 +113,7 @@ void RegisterEconomyActions(TypeRegistry& types) {
     types.Add<ActionGetCurrency, IAction>("ActionGetCurrency");
     types.Add<ActionPopulateSalary, IAction>("ActionPopulateSalary");
     types.Add<Characters::ActionSetWeeklySalaryMultiplier, IAction>("ActionSetWeeklySalaryMultiplier");
+    types.Add<ActionUnlockCurrentDesk, IAction>("ActionUnlockCurrentDesk");
     types.Add<ConditionHasWatchedVideo, ICondition>("ConditionHasWatchedVideo");
 }
 
