@@ -160,6 +160,42 @@ TEST_F(Items, TilesAreDraggedToSlotsToEachOtherAndIntoTheWorld) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Items, ATileUsedUpInMidDragTakesItsPictureWithIt) {
+    EnterSupplied();
+    Run("OpenBag");
+    game->Down(At("Tiles", Fire));
+    game->Move({0.5f, 0.9f});
+    EXPECT_TRUE(Find("Floating")->IsActive());
+    Bag().SubstractItemFromInventory(Fire);
+    Frames();
+    game->Up();
+    EXPECT_FALSE(Find("Floating")->IsActive());
+}
+
+TEST_F(Items, TheWindowOpensOnWhatALoadBroughtAndFollowsIt) {
+    EnterSupplied();
+    Run("OpenBag");
+    Drag(At("Tiles", Water), At("Hotbar 1"));
+    game->Tap("Close");
+    SaveLoadManager::Instance()->Load(1);
+    Frames(3);
+    Run("OpenBag");
+    EXPECT_THAT(Find("Tiles")->Children(), IsEmpty());
+    EXPECT_EQ(Ask("get 'Hotbar 1' HotbarUI.item"), "null");
+    Bag().AddItemToInventory(Fire);
+    EXPECT_EQ(Find("Tiles")->Children().size(), 1);
+}
+
+TEST_F(Items, APanelFollowsItsBarAsFarAsTheScreenGoes) {
+    Enter();
+    Run("OpenBag");
+    const Vec2 start = At("Panel/Bar");
+    Drag(start, start + Vec2(0, 0.2f));
+    EXPECT_NEAR(At("Panel/Bar").y, start.y + 0.2f, 0.01f);
+    Drag(At("Panel/Bar"), {0.5f, 1.5f});
+    EXPECT_NEAR(At("Panel/Bar").y, 0.96f, 0.01f);
+}
+
 TEST_F(Items, TheContainerWindowMovesWhatFitsAndTurnsToAnotherContainer) {
     EnterSupplied();
     Run("OpenLocker");
@@ -255,6 +291,83 @@ TEST_F(Items, LeavesActAndIgnitersHear) {
     EXPECT_EQ(Said(), "Player");
     EXPECT_EQ(Get<Container>("Chest")->GetAmount(Medal), 3);
     EXPECT_EQ(Bag().HasEquiped(Find("Player"), Medal), 0);
+}
+
+TEST_F(Items, ConditionsTurnAtTheirLimits) {
+    stage = R"(
+- template: templates/Managers
+- {name: Player, components: [HookPlayer, PlayerEquipment]}
+- {name: Chest, id: chest, components: [Container: {initItems: [{item: items/Fire, amount: 2}]}]})";
+    const std::array<const char*, 3> cases[] = {
+        // The condition, with what makes it hold and what does not.
+        {"ConditionItem: {{item: items/Water, minAmount: {}}}", "3", "4"},
+        {"ConditionCurrency: {{currencyAmount: {}}}", "60", "61"},
+        {"ConditionAffordItem: {{item: items/Fire, amount: {}}}", "2", "3"},
+        {"ConditionAffordItem: {{item: items/Water, amount: {}}}", "2", "3"},
+        {"ConditionRecipe: {{item1: items/{}, item2: items/Water}}", "Fire", "Water"},
+        {"ConditionTotalWeight: {{comparison: Equal, value: {}}}", "3.505", "3.52"},
+        {"ConditionTotalWeight: {{value: {}}}", "3.6", "3.5"},
+        {"ConditionContainer: {{container: $chest, item: items/Fire, amount: {}}}", "2.9", "3"},
+        {"ConditionHasEquipped: {{types: {}}}", "1", "3"},
+        {"ConditionHasEquipped: {{hasEquipped: Item, item: items/{}}}", "Jacket", "Water"},
+        {"ConditionInventoryUI: {{inventory: {}}}", "IsOpen", "IsClosed"},
+        {"ConditionContainerUI: {{container: {}}}", "IsClosed", "IsOpen"},
+        {"ConditionMerchantUI: {{merchant: {}}}", "IsClosed", "IsOpen"}};
+    for (const auto& [pattern, holds, fails] : cases) {
+        for (const char* value : {holds, fails}) {
+            const std::string condition = fmt::format(fmt::runtime(pattern), value);
+            Load(R"(Actions: [ActionInventoryItem: {itemHolder: items/Water, amount: 3},
+                ActionInventoryItem: {itemHolder: items/Jacket}, ActionEquip: {item: items/Jacket},
+                ActionInventoryCurrency: {amount: 60}, ActionInventoryMenu],
+                Trigger: {on: IgniterInvoke, cases: [{if: [)" +
+                 condition + "], do: [ActionDebugName]}]}");
+            Get<Actions>("Script")->Execute();
+            Ask("call Script Trigger.Execute");
+            EXPECT_EQ(Said() == "Script", value == holds) << condition;
+        }
+    }
+}
+
+TEST_F(Items, WindowsCoinsAndLootFireTheirIgniters) {
+    Write("loot/Sure", "LootTable: {loot: [{item: items/Fire, amount: 2}]}");
+    const std::array<const char*, 3> cases[] = {
+        // The igniter, the actions that fire it once, and its invoker.
+        {"IgniterCurrency", "ActionCurrency: {amount: 5}", "Player"},
+        {"IgniterInventoryUI", "ActionInventoryMenu, ActionInventoryMenu", "Player"},
+        {"{IgniterContainerUI: {detect: OnClose}}",
+         "ActionContainerUI: {container: $chest}, ActionContainerUI: {action: Close}", "Chest"},
+        {"IgniterMerchantUI", "ActionMerchantMenu: {merchant: merchants/Store}", "Listener"},
+        {"IgniterLootTable", "ActionLootTable: {lootTable: loot/Sure}", "Listener"}};
+    for (const auto& [igniter, actions, invoker] : cases) {
+        stage = fmt::format(R"(
+- template: templates/Managers
+- {{name: Player, components: [HookPlayer, PlayerEquipment]}}
+- {{name: Chest, id: chest, components: [Container]}}
+- {{name: Listener, components: [Trigger: {{on: {}, do: [ActionDebugName]}}]}})",
+                            igniter);
+        Perform(actions);
+        EXPECT_EQ(Said(), invoker) << igniter;
+    }
+}
+
+TEST_F(Items, ATileDroppedOnAThingIsUsedOnlyByTheIgniterThatConsumes) {
+    stage = R"(
+- template: templates/Managers
+- {name: Camera, tag: MainCamera, position: [0, -3, -10], components: [Camera]}
+- {name: Plant, position: [-1, 0, 0], components: [BoxCollider, Trigger: {on: IgniterDropToConsume}]}
+- name: Stove
+  position: [1, 0, 0]
+  components: [BoxCollider, Trigger: {on: {IgniterDropItem: {item: items/Fire}}, do: [ActionDebugName]}])";
+    Perform(R"(ActionInventoryItem: {itemHolder: items/Water, amount: 2},
+      ActionInventoryItem: {itemHolder: items/Fire}, ActionInventoryMenu)");
+    Wait(0.4);
+    Drag(At("Tiles", Water), At("Stove"));
+    EXPECT_EQ(Said(), "");
+    Drag(At("Tiles", Fire), At("Stove"));
+    EXPECT_EQ(Said(), "Stove");
+    Drag(At("Tiles", Water), At("Plant"));
+    EXPECT_EQ(Said(), "Plant");
+    EXPECT_EQ(std::pair(Held(Water), Held(Fire)), std::pair(1, 1));
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ void HotbarUI::UnbindItem() {
     InventoryManager::Instance()->eventChangePlayerInventory.Remove(this, &HotbarUI::UpdateUI);
 }
 
+void HotbarUI::Refresh() {
+    if (item && !BindItem(item)) UnbindItem();
+}
+
 void HotbarUI::UpdateUI() {
     const int count = item ? InventoryManager::Instance()->GetInventoryAmountOfItem(item->uuid) : 0;
     if (item && count == 0) return UnbindItem();

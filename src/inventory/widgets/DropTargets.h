@@ -25,6 +25,8 @@ public:
     bool BindItem(Ref<Item> bound);
     void UnbindItem();
     void OnDrop(Ref<Item> dropped) { BindItem(dropped); }
+    /// As for an `InventoryDisplay`.
+    void Refresh();
 
     void WhenCreated() override;
     void EachFrame() override;

@@ -68,6 +68,7 @@ void ItemUI::ShowFloating() const {
 void ItemUI::OnDragBegin(SharedPointerEvent pointer) {
     const auto& settings = DatabaseInventory::Settings();
     if (settings.cursorDrag) Cursor::Set(settings.cursorDrag, settings.cursorDragHotspot);
+    dragging = true;
     ShowFloating();
     pointer->used = true;
 }
@@ -81,9 +82,14 @@ void ItemUI::OnDragMove(SharedPointerEvent pointer) {
     pointer->used = true;
 }
 
-void ItemUI::OnDragEnd(SharedPointerEvent pointer) {
+void ItemUI::StopDragging() {
+    if (!std::exchange(dragging, false)) return;
     if (DatabaseInventory::Settings().cursorDrag) Cursor::Set(nullptr);
     InventoryUIManager::OnDragItem(nullptr, false);
+}
+
+void ItemUI::OnDragEnd(SharedPointerEvent pointer) {
+    StopDragging();
     if (pointer->hit.object) DropOn(pointer->hit);
     pointer->used = true;
 }

@@ -27,12 +27,17 @@ public:
     void OnDragMove(SharedPointerEvent pointer);
     void OnDragEnd(SharedPointerEvent pointer);
 
+    /// A tile that goes in mid-drag hears no end to it.
+    void WhenDisabled() override { StopDragging(); }
+
 private:
     void ShowFloating() const;
+    void StopDragging();
     void DropOn(const PointerHit& hit);
     void DropInWorld(Vec3 point) const;
 
     Ref<Button> button;
+    bool dragging = false;
 };
 
 /// A tile for each held item of some types.

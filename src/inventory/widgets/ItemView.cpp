@@ -31,6 +31,12 @@ Vec2 Unscaled(const Component& widget, Vec2 pixels) {
     return scaler ? pixels / scaler->ScaleFactor() : pixels;
 }
 
+void InventoryDisplay::Refresh() {
+    if (!IsEnabled()) return;
+    WhenDisabled();
+    WhenEnabled();
+}
+
 void InventoryDisplay::WhenEnabled() {
     followed = InventoryManager::Instance();
     if (!followed) return;

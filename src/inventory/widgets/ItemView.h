@@ -58,6 +58,9 @@ void KeepViews(ItemViews<View>& views, const std::vector<Ref<Item>>& items, Ref<
 /// A widget that shows the inventory's state, and follows it while enabled.
 class InventoryDisplay : public Component {
 public:
+    /// Catches up with what is not announced: a load, and the new manager that another profile brings.
+    void Refresh();
+
     void WhenEnabled() override;
     void WhenDisabled() override;
 

@@ -1,5 +1,6 @@
 #include "inventory/windows/ItemWindow.h"
 
+#include "inventory/widgets/DropTargets.h"
 #include "scripting/interface/EventSystemManager.h"
 #include "scripting/services/TimeManager.h"
 
@@ -27,6 +28,9 @@ bool ItemWindow::Show() {
         Log::Error("Unable to find {}", rootName);
         return false;
     }
+    // Under an animated panel they stay enabled while it is closed, and may have missed a load.
+    for (const auto display : root->GetAllInChildren<InventoryDisplay>()) display->Refresh();
+    for (const auto slot : root->GetAllInChildren<HotbarUI>()) slot->Refresh();
     SetPaused(true);
     ChangeState(true);
     // A listener may have closed it again.
