@@ -173,6 +173,62 @@ TEST_F(Career, SwitchesTurnTheSalaryTheDesksAndTheStripOff) {
     }
 }
 
+TEST_F(Career, EachSwitchHidesOnlyItsOwnPartOfTheMenu) {
+    for (const std::string off : {"DeskUnlocksEnabled", "IdleOfficeEnabled", "MapAngGarageEnabled"}) {
+        SCOPED_TRACE(off);
+        data.Write("remote-config.json", fmt::format(R"({{"{}": false}})", off));
+        Boot();
+        PassMoments();
+        EXPECT_EQ(CanPress("Open Office"), off != "IdleOfficeEnabled");
+        for (const char* button : {"Open Garage", "Open Map", "Open Shop"})
+            EXPECT_EQ(CanPress(button), off != "MapAngGarageEnabled");
+        Press("Open Customization");
+        Wait(0.2);
+        EXPECT_EQ(CanPress("OakDesk Button"), off != "DeskUnlocksEnabled");
+        EXPECT_EQ(CanPress("Chief Button"), off == "DeskUnlocksEnabled");
+    }
+}
+
+TEST_F(Career, MomentsThatFallOnOneDayComeOneAfterAnother) {
+    Write("templates/career/Ranks",
+          "value: [{name: Cadet, level: 1, payment: 500}, {name: Chief, level: 8, payment: 900}]");
+    Write("templates/career/Desks", R"(
+value:
+  - {name: PlainDesk, level: 1, unlockType: Level, cost: 0, icon: check, label: career.free}
+  - {name: OakDesk, level: 8, unlockType: LevelMoney, cost: 100, icon: check, label: ""})");
+    BootAt(7);
+    DispatchData::Instance()->GetDispatchData("FireEngine")->SetWatchedVideoToTrue();
+    Answer();
+    StayAway(30'000);
+    GameManager::Instance()->PlayerWon(true);
+    ASSERT_TRUE(Won());
+    GoOn();
+
+    const std::vector<std::string> answers{"Buttons/Claim", "New Rank/Panel/Continue", "Get",
+                                           "New Unit/Panel/Continue", "Popup Button 1"};
+    for (const std::string& due : answers) {
+        ASSERT_TRUE(game->WaitUntil([&] { return CanPress(due); })) << due;
+        Wait(1);
+        for (const std::string& other : answers)
+            EXPECT_EQ(CanPress(other), other == due) << other << " at " << due;
+        Press(due);
+    }
+    Answer();
+    Press("Home");
+    WaitForScene([](const std::string& scene) { return scene == "Menu"; });
+    Wait(1);
+    EXPECT_TRUE(CanPress("Answer"));
+    EXPECT_THAT(InUse(), ElementsAre("OakDesk", "Chief"));
+}
+
+TEST_F(Career, TheMapShowsTheRankAndTheSalary) {
+    BootAt(12);
+    Press("Open Map");
+    Wait(0.2);
+    EXPECT_TRUE(Shows("Sergeant"));
+    EXPECT_TRUE(Shows("$1950/week"));
+}
+
 TEST_F(Career, TheStripShowsTheCurrentWeek) {
     BootAt(9);
     EXPECT_TRUE(Find("Day 1/Done")->IsActive());

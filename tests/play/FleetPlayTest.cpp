@@ -193,6 +193,18 @@ TEST_F(FleetPlay, ANewUnitIsAnnouncedOnceAndAVideoBringsTheNextSooner) {
     EXPECT_TRUE(Shows("Unlocks at level 8"));
 }
 
+TEST_F(FleetPlay, TheSeventhWinPaysForTheRankAndEveryUnit) {
+    BootAt(7);
+    Press("Open Garage");
+    Press("Buy Unit");
+    Press("Garage/Back");
+    WinALevel();
+    const int before = Money();
+    PassMoments();
+    // A constable, two police cars and an ambulance.
+    EXPECT_EQ(Money(), before + 700 + 2 * 200 + 300);
+}
+
 TEST_F(FleetPlay, AVideoOnTheMapCanBringTheUnitAtOnce) {
     BootAt(3);
     Press("Open Map");

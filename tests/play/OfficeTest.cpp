@@ -58,7 +58,7 @@ protected:
     }
 
     /// Does every objective of the round that has begun, and claims its pay.
-    void FinishRound() {
+    void FinishRound(bool doubled = false) {
         const int pay = static_cast<int>(Objectives().size()) * RoundToInt(0.1f * Salary());
         const int before = Money();
         while (!Objectives().empty()) {
@@ -66,9 +66,10 @@ protected:
             WalkTo(objective->Position() * Vec3(1, 0, 1));
             ASSERT_TRUE(game->WaitUntil([&] { return !std::ranges::count(Objectives(), objective); }, 3));
         }
-        Press("Claim");
+        Press(doubled ? "Double" : "Claim");
+        if (doubled) CloseAdvert();
         ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buy"); }));
-        EXPECT_EQ(Money(), before + pay);
+        EXPECT_EQ(Money(), before + pay * (doubled ? 2 : 1));
         EXPECT_FALSE(CanPress("Boss/Play"));
     }
 
@@ -169,6 +170,20 @@ TEST_F(OfficePlay, TheThreeRoundsComeInTurnAndPay) {
     EXPECT_EQ(Viruses(), 6);
     FinishRound();
     EXPECT_EQ(Viruses(), 0);
+}
+
+TEST_F(OfficePlay, ARoundThatIsGivenUpComesAgainAndAVideoDoublesItsPay) {
+    EnterWith(3);
+    StartRound();
+    Press("Give Up");
+    WaitForScene([](const std::string& name) { return name == "Menu"; });
+    EXPECT_EQ(Ask("find TouchStick"), "[]");
+    EXPECT_EQ(Money(), 1000);
+
+    Enter();
+    StartRound();
+    EXPECT_TRUE(Shows("sleepers"));
+    FinishRound(true);
 }
 
 TEST_F(OfficePlay, ARoundEndsWithTheDesksThatItGot) {

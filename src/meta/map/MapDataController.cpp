@@ -2,6 +2,7 @@
 
 #include "foundation/utils/InterfaceExtensions.h"
 #include "foundation/utils/StringExtensions.h"
+#include "meta/career/RankingData.h"
 #include "meta/money/SalaryManager.h"
 #include "meta/stores/DispatchData.h"
 #include "platform/text/Format.h"
@@ -47,8 +48,7 @@ void MapDataController::FillStats() const {
     TrySetText(totalUnits, std::to_string(fleet->AvailableUnits()));
     TrySetText(totalDispatches, Format(perWeek, fleet->DispatchesPerWeek()));
     TrySetText(salaryText, "$" + Format(perWeek, Utils::StringExtensions::FormatNumberOver10K(salary)));
-    TrySetText(currentRank,
-               Utils::Utility::GetSingletonPropertyResult<std::string>("RankingData", "CurrentRankName"));
+    TrySetText(currentRank, RankingData::Instance()->CurrentRankName());
 }
 
 }  // namespace Game::Scripts::UI

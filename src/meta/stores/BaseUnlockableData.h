@@ -40,7 +40,9 @@ public:
             .Operation("GetIsLvlUnlockable", &B::GetIsLvlUnlockable);
     }
 
-    static int Comparison(const T& x, const T& y) { return x.UnlockLevel() < y.UnlockLevel() ? -1 : 1; }
+    static int Comparison(const T& x, const T& y) {
+        return (x.UnlockLevel() > y.UnlockLevel()) - (x.UnlockLevel() < y.UnlockLevel());
+    }
 
     virtual Entries& dataList() { return ActiveVersion(dataMultipleList, currentDataVersion); }
     virtual Entries AllUnlockedList() {
@@ -65,7 +67,7 @@ public:
     bool SetNextUnlock(const std::function<bool(const T&)>& match) {
         Entries& all = dataList();
         if (all.empty()) throw Error("{} has no entries", Path());
-        std::ranges::stable_sort(all, {}, &T::UnlockLevel);
+        std::ranges::stable_sort(all, [](const Entry& x, const Entry& y) { return Comparison(*x, *y) < 0; });
         const auto next = std::ranges::find_if(all, [&](const Entry& entry) { return match(*entry); });
         Log::Info("{0} - CurrentLevel - {1}", next == all.end() ? -1 : next - all.begin(),
                   LevelsManager::CurrentLevel());
