@@ -19,10 +19,13 @@ objects:
         work.Write("script", fmt::format("game='timeout 60 {} --scene Click --content {} --data {}'\n{}",
                                          (BuildFolder() / "siren-shift").string(), content.path.string(),
                                          data.path.string(), script));
-        const int status =
-            std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY {} sh script 2>err",
-                                    work.path.string(), launcher)
-                            .c_str());
+        // The display's client libraries keep allocations until the process ends, some in drivers that are
+        // unloaded by then; the game's own leaks are for the tests that run it in-process.
+        const int status = std::system(
+            fmt::format(
+                "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0 {} sh script 2>err",
+                work.path.string(), launcher)
+                .c_str());
         return {WEXITSTATUS(status), Files::Read(work.path / "err")};
     }
 };
