@@ -74,6 +74,19 @@ TEST_F(Cutscenes, RandomSoundsGoOnlyToTheNamedTrack) {
     EXPECT_FALSE(tracks[1]->clips[0].clip);
 }
 
+TEST_F(Cutscenes, RandomSoundsAreMissedOnlyWhereAClipWantsOne) {
+    Start(R"(
+      - name: Quiet
+        components:
+          - TimelineDirector: {tracks: [{AudioTrack: {name: Music, clips: [{start: 0}]}}]}
+          - SetRandomAudioClipOnCutscene: {bGetSpecificAudioTrack: true}
+      - name: Loud
+        components:
+          - TimelineDirector: {tracks: [{AudioTrack: {clips: [{start: 0}]}}]}
+          - SetRandomAudioClipOnCutscene)");
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("There are no audioClips to draw from")));
+}
+
 TEST_F(Cutscenes, ACartPassesItsWaypointsAndReportsTheEndOnce) {
     Start(R"(
       - {name: Path, id: path, position: [0, 1, 0], components: [{DollyPath: {waypoints: [[0, 0, 0], [4, 0, 4], [8, 0, 0]]}}]}

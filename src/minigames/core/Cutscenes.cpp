@@ -80,11 +80,12 @@ public:
     }
 
     void SetRandomAudioClip() {
-        if (audioClips.empty()) throw Error("There are no audioClips to draw from");
         for (const Ref<TimelineTrack> track : director->tracks) {
             const Ref<AudioTrack> audio = track.As<AudioTrack>();
             if (!audio || (bGetSpecificAudioTrack && audio->name != audioSourceBinding)) continue;
             for (AudioTrackClip& clip : audio->clips) {
+                // A cutscene with no sound to fill needs nothing to draw from.
+                if (audioClips.empty()) throw Error("There are no audioClips to draw from");
                 clip.clip = audioClips[Random().Range(0, static_cast<int>(audioClips.size()))];
             }
         }
