@@ -10,6 +10,7 @@
 #include "platform/storage/Preferences.h"
 #include "playtest/Folders.h"
 #include "scripting/saves/SaveLoadManager.h"
+#include "scripting/variables/VariablesManager.h"
 
 using namespace Tessarin;
 using namespace Tessarin::Inventory;
@@ -258,6 +259,24 @@ TEST_F(Items, EverythingIsBackAfterARestart) {
     }
 }
 
+TEST_F(Items, AnObjectGoneBeforeItsEquipmentIsBackKeepsItsRecord) {
+    EnterSupplied();
+    Bag().Equip(Find("Holder"), Desk, 1);
+    SaveLoadManager::Instance()->Save(0);
+    const std::string worn = Stored("equip:desk");
+    ASSERT_THAT(worn, HasSubstr(R"({"isEquipped":true,"itemID":6})"));
+    Bag().Unequip(Find("Holder"), Desk);
+    SaveLoadManager::Instance()->Load(0);
+    // Put away before its first frame, its equipment is still to come when it goes.
+    const auto holder = Find("Holder");
+    holder->SetActive(false);
+    Frames();
+    Destroy(holder);
+    Frames();
+    SaveLoadManager::Instance()->Save(0);
+    EXPECT_EQ(Stored("equip:desk"), worn);
+}
+
 TEST_F(Items, ADamagedRecordLoadsWhatIsSound) {
     Enter();
     Bag().OnLoad(AnyRecord::Of(InventoryManager::InventorySaveData{{Fire, 77, Water, Jacket}, {2, 1, 3}, 5}));
@@ -326,6 +345,21 @@ TEST_F(Items, ConditionsTurnAtTheirLimits) {
             EXPECT_EQ(Said() == "Script", value == holds) << condition;
         }
     }
+}
+
+TEST_F(Items, ScriptsSeeTheCoinsWhenTheyStartAndWhenTheyAsk) {
+    stage = R"(
+- name: Purse
+  id: purse
+  active: false
+  components: [LocalVariables: {references: [{name: CurrentCoins, type: Number}]}, SetVariabletoCurrency: {CurrencyVariable: $purse}])";
+    Perform(R"(ActionCurrency: {amount: 30}, ActionCurrency: {operation: Substract, amount: 12},
+      ActionSetActive: {target: $purse, active: true})");
+    EXPECT_EQ(Variables::VariablesManager::GetLocal(Find("Purse"), "CurrentCoins"), Value(18));
+    Bag().SubstractCurrency(40);
+    EXPECT_EQ(Variables::VariablesManager::GetLocal(Find("Purse"), "CurrentCoins"), Value(18));
+    Ask("call Purse SetVariabletoCurrency.SetCoins");
+    EXPECT_EQ(Variables::VariablesManager::GetLocal(Find("Purse"), "CurrentCoins"), Value(0));
 }
 
 TEST_F(Items, WindowsCoinsAndLootFireTheirIgniters) {
