@@ -7,7 +7,7 @@ protected:
     ObjectActions() {
         stage = R"(
 - {name: Box, id: box, components: [HookPlayer, Actions: [ActionDebugMessage: heard]]}
-- {name: Shelf, id: shelf, position: [10, 0, 0], rotation: [0, 90, 0]})";
+- {name: Shelf, id: shelf, position: [10, 0, 0], rotation: [0, 90, 0], components: [RigidBody: {isKinematic: true}, Joint]})";
     }
 };
 
@@ -23,6 +23,10 @@ TEST_F(ObjectActions, ChangeObjectsAndComponents) {
          {"ActionAddComponent: {target: $shelf, componentName: Variable}", "find HookCamera", "[]"},
          {"ActionEnableComponent: {target: $box, componentName: HookPlayer, enable: false}",
           "get Box HookPlayer.enabled", "false"},
+         {"ActionEnableComponent: {target: $shelf, componentName: RigidBody, enable: false}",
+          "get Shelf RigidBody.enabled", "true"},
+         {"ActionEnableComponent: {target: $shelf, componentName: Joint, enable: false}",
+          "get Shelf Joint.enabled", "true"},
          {"ActionSendMessage: {target: $box, method: Execute}", "log",
           R"([{"level":"info","text":"heard"}])"}});
 

@@ -2,6 +2,7 @@
 #include "actions/ObjectAction.h"
 #include "platform/content/Copy.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/interface/RectTransform.h"
 #include "platform/physics/RigidBody.h"
 #include "scripting/services/PoolManager.h"
 #include "scripting/targets/TargetPosition.h"
@@ -56,7 +57,8 @@ public:
     }
 };
 
-/// A rigid body is not among the things that a script may switch: `ActionRigidbody` stills one.
+/// Bodies, joints and rectangles have no switch of their own, so they are left as they are: `ActionRigidbody`
+/// stills a body.
 class ActionEnableComponent final : public ObjectAction {
 public:
     std::string componentName;
@@ -70,7 +72,9 @@ public:
     void ActOn(SceneObject& object, Ref<SceneObject> invoker) override {
         const TypeInfo* type = Application::Types().Find(componentName);
         const Ref<Component> component = type ? object.Get(*type) : nullptr;
-        if (component && !component.As<RigidBody>()) component->SetEnabled(enable.GetValue(invoker));
+        if (!component || component.As<RigidBody>() || component.As<Joint>() || component.As<RectTransform>())
+            return;
+        component->SetEnabled(enable.GetValue(invoker));
     }
 };
 
