@@ -11,7 +11,7 @@ namespace {
 using GameLoop = PlayTest;
 
 TEST_F(GameLoop, OnlyTheFirstReportCounts) {
-    Start("[components: [GameManager, LevelsManager]]");
+    Start("[{name: loop, components: [GameManager, LevelsManager]}]");
     GameManager& loop = *GameManager::Instance();
     loop.StartGameLoop();
     loop.PlayerWon(false);
@@ -21,6 +21,11 @@ TEST_F(GameLoop, OnlyTheFirstReportCounts) {
     loop.PlayerWon(true);
     loop.PlayerWon(true);
     EXPECT_EQ(Level(), 2);
+    // The counter is a number that a save may have left between two whole ones.
+    Ask("var CurrentLevel 6.5");
+    EXPECT_EQ(Ask("get loop LevelsManager.CurrentLevel"), "6");
+    Ask("call loop LevelsManager.IncreaseLevel");
+    EXPECT_EQ(Ask("var CurrentLevel"), "7");
     EXPECT_EQ(LevelsManager::FirstLevelOfWeek(7) * 100 + LevelsManager::FirstLevelOfWeek(8), 108);
 }
 

@@ -13,6 +13,9 @@ constexpr int HighestLevel = 1 << 24;
 void LevelsManager::Describe(Type<LevelsManager>& type) {
     type.Field("onLevelChanged", &LevelsManager::onLevelChanged)
         .Operation("IncreaseLevel", &LevelsManager::IncreaseLevel);
+    type.Property(
+        "CurrentLevel", [](LevelsManager&) { return CurrentLevel(); },
+        [](LevelsManager&, int level) { SetCurrentLevel(level); });
 }
 
 int LevelsManager::CurrentLevel() {
