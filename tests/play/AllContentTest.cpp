@@ -1,3 +1,4 @@
+#include "meta/loop/MiniGamesData.h"
 #include "support/GameTest.h"
 
 using AllContent = GameTest;
@@ -12,5 +13,19 @@ TEST_F(AllContent, Loads) {
                                                : void(Content::Find(path));
                   }),
                   "");
+    }
+}
+
+// While the catalogue has as many entries as the level's number, only entries of exactly that level are
+// played: a level without one would leave the player in the menu.
+TEST_F(AllContent, EveryLevelUpToTheCatalogueSizeHasAMinigame) {
+    StartIn("");
+    for (const auto& version : MiniGamesData::Instance()->dataMultipleList) {
+        const std::vector<MiniGamesData::Data>& entries = version.dataList;
+        for (int level = 1; level <= std::ssize(entries); ++level) {
+            const auto entry = std::ranges::find(entries, level, &MiniGamesData::Data::unlockLevel);
+            ASSERT_NE(entry, entries.end()) << version.version << " has no minigame for level " << level;
+            EXPECT_EQ(ErrorOf([&] { Content::RequireScene(entry->sceneName); }), "") << entry->name;
+        }
     }
 }
