@@ -193,16 +193,20 @@ TEST_F(FleetPlay, ANewUnitIsAnnouncedOnceAndAVideoBringsTheNextSooner) {
     EXPECT_TRUE(Shows("Unlocks at level 8"));
 }
 
-TEST_F(FleetPlay, TheSeventhWinPaysForTheRankAndEveryUnit) {
+TEST_F(FleetPlay, TheSeventhWinPaysForTheRankEveryUnitAndEveryOfficer) {
     BootAt(7);
     Press("Open Garage");
     Press("Buy Unit");
     Press("Garage/Back");
+    Press("Open Office");
+    Press("Buy");
+    Press("Home");
+    WaitForScene([](const std::string& scene) { return scene == "Menu"; });
     WinALevel();
     const int before = Money();
     PassMoments();
-    // A constable, two police cars and an ambulance.
-    EXPECT_EQ(Money(), before + 700 + 2 * 200 + 300);
+    // A constable, two police cars, an ambulance and one officer.
+    EXPECT_EQ(Money(), before + 700 + 2 * 200 + 300 + 100);
 }
 
 TEST_F(FleetPlay, AVideoOnTheMapCanBringTheUnitAtOnce) {

@@ -96,8 +96,9 @@ void Manager::ShowPopup(double suspendElapsedTime) {
 
     PopupData offer;
     offer.showCloseButton = false;
-    offer.titleSettings = {FontType::RoundedSemiBold, offlineEarningsTitleTag.LocalizedText(), 32,
-                           Color::White(), Alignment::Center};
+    offer.titleSettings.text = offlineEarningsTitleTag.LocalizedText();
+    offer.titleSettings.fontType = FontType::RoundedSemiBold;
+    offer.titleSettings.textAnchor = Alignment::Center;
     offer.titleBackgroundColor = Constants::Colors::BlueTitleBackground;
     offer.imageSettings.imageBGHeight = 0;
     offer.additionalContent = {offlineEarningsPanel->Owner()->Get<RectTransform>()};
