@@ -12,9 +12,11 @@ TEST_F(LocomotionTest, ByKeysAloneItRunsJumpsAGapInTheGraceTimeAndStopsAtAWall) 
 - {name: Beyond, position: [0, -0.5, 18], components: [BoxCollider: {size: [8, 1, 10]}]}
 - {name: Wall, position: [0, 2, 20.5], components: [BoxCollider: {size: [8, 4, 1]}]})");
         Ask("key W down");
-        ASSERT_TRUE(game->WaitUntil([&] { return !Hero().IsGrounded(); }));
+        ASSERT_TRUE(game->WaitUntil([&] { return !Locomotion().characterController->IsGrounded(); }));
         EXPECT_NEAR(Place().z, 10.2, 0.2);
+        // For its animation it stands a tenth of a second longer.
         Frames(framesLate);
+        EXPECT_EQ(Hero().IsGrounded(), framesLate < 6);
         Ask("key Space down");
         Wait(4);
         EXPECT_EQ(Hero().IsGrounded(), crosses);

@@ -99,7 +99,8 @@ void CharacterLocomotion::UpdateCharacterState(bool grounded) {
     state.sidesSpeed = std::atan2(state.forwardSpeed.x, state.forwardSpeed.z);
     state.verticalSpeed = velocity.y;
     state.pivotSpeed = System().pivotSpeed;
-    state.isGrounded = grounded ? 1 : 0;
+    // A step off a kerb is not yet a fall.
+    state.isGrounded = grounded || Time::Now() - lastGroundTime < GROUND_TIME_OFFSET ? 1 : 0;
     state.isSliding = System().isSliding ? 1 : 0;
     state.isDashing = System().isDashing ? 1 : 0;
     state.normal = terrainNormal;
