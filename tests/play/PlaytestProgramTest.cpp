@@ -69,6 +69,30 @@ dance
 )");
 }
 
+TEST_F(PlaytestProgram, CountsOffObjectsThatShareAName) {
+    Write("scenes/Desks", R"(
+objects:
+  - {name: Dark, active: false, children: [{name: Desk, components: [LocalVariables: {references: [{name: n, type: Number, value: 0}]}]}]}
+  - name: Row
+    children:
+      - {name: Desk, components: [LocalVariables: {references: [{name: n, type: Number, value: 1}]}]}
+      - {name: Desk, components: [LocalVariables: {references: [{name: n, type: Number, value: 2}]}]}
+      - {name: Desk, components: [LocalVariables: {references: [{name: n, type: Number, value: 3}]}]}
+)");
+    EXPECT_EQ(Play("Desks", R"(call Desk LocalVariables.Get n
+call Desk#2 LocalVariables.Get n
+call Dark/Desk#1 LocalVariables.Get n
+call Desk#4 LocalVariables.Get n
+call Desk#x LocalVariables.Get n
+)"),
+              R"({"ok":false,"error":"\"Desk\" may be Row/Desk or Row/Desk: add #1 to #3 to choose"}
+{"ok":true,"value":2}
+{"ok":true,"value":0}
+{"ok":false,"error":"there are only 3 objects \"Desk\""}
+{"ok":false,"error":"\"x\" is not the number of an object"}
+)");
+}
+
 TEST_F(PlaytestProgram, StopsWithAMessageIfItCannotStart) {
     EXPECT_EQ(Play("Nowhere", ""), "1 error: there is no scene \"Nowhere\"\n");
     Start();

@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <charconv>
+
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
@@ -91,6 +93,15 @@ void Driver::ReportFinger(Vec2 point, bool down) {
 }
 
 Ref<SceneObject> Driver::Find(std::string_view path) {
+    // "Desk#3" is the third of the objects that "Desk" fits, for those that share a name.
+    size_t nth = 0;
+    if (const size_t mark = path.rfind('#'); mark != std::string_view::npos) {
+        const std::string_view number = path.substr(mark + 1);
+        const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), nth);
+        if (fault != std::errc() || end != number.data() + number.size() || nth == 0)
+            throw Error("\"{}\" is not the number of an object", number);
+        path = path.substr(0, mark);
+    }
     std::vector<Ref<SceneObject>> found;
     const std::string ending = fmt::format("/{}", path);
     for (const Ref<SceneObject> root : Scenes::Roots()) {
@@ -105,6 +116,10 @@ Ref<SceneObject> Driver::Find(std::string_view path) {
     preferring([&](Ref<SceneObject> object) { return object->Path() == path; });
     preferring([](Ref<SceneObject> object) { return object->IsActive(); });
     if (found.empty()) throw Error("there is no object \"{}\"", path);
-    if (found.size() > 1) throw Error("\"{}\" may be {} or {}", path, found[0]->Path(), found[1]->Path());
+    if (nth > found.size()) throw Error("there are only {} objects \"{}\"", found.size(), path);
+    if (nth > 0) return found[nth - 1];
+    if (found.size() > 1)
+        throw Error("\"{}\" may be {} or {}: add #1 to #{} to choose", path, found[0]->Path(),
+                    found[1]->Path(), found.size());
     return found.front();
 }

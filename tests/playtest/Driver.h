@@ -31,7 +31,8 @@ public:
     /// Nothing for an object that no camera has in front of it.
     static std::optional<Vec2> OnScreen(Ref<SceneObject> object);
 
-    /// By any ending of its path that fits one object, active or not. Of several, the one that is active.
+    /// By any ending of its path that fits one object, active or not. Of several, the one that is active, or
+    /// the Nth for an ending "#N".
     static Ref<SceneObject> Find(std::string_view path);
 
     /// One line of the `playtest` language. Raises an error where that answers with one.
