@@ -116,6 +116,17 @@ TEST_F(CharacterActionsTest, ABlendShapeEasesToItsWeight) {
     EXPECT_THAT(Ask("get Blob SkinnedMeshRenderer.blendShapeWeights"), testing::StartsWith("[10"));
     Wait(1);
     EXPECT_EQ(Ask("get Blob SkinnedMeshRenderer.blendShapeWeights"), "[80]");
+
+    // With nothing to change it ends at once, and it ends when its object goes.
+    Begin("ActionBlendShape: {blendShape: Puff, weight: 80, duration: 5}");
+    Frames(2);
+    EXPECT_FALSE(IsBusy());
+    Begin("ActionBlendShape: {skinnedMeshRenderer: $blob, blendShape: Puff, weight: 80, duration: 5}");
+    Wait(0.5);
+    Destroy(Find("Blob"));
+    Frames(4);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_THAT(Problems(), IsEmpty());
 }
 
 }  // namespace

@@ -162,18 +162,8 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
-        const std::vector<Morph> morphs = FindMorphs(target);
-        const float goal = weight.GetValue(target);
-        const double start = Time::ExactNow();
-        for (;;) {
-            const float t =
-                duration > 0 ? Clamp01(static_cast<float>(Time::ExactNow() - start) / duration) : 1;
-            for (const auto& [renderer, index, from] : morphs) {
-                if (renderer) renderer->SetBlendShapeWeight(index, Easing::QuadInOut(from, goal, t));
-            }
-            if (t >= 1) break;
-            co_yield NextFrame{};
-        }
+        if (const Ref<SceneObject> object = skinnedMeshRenderer.GetSceneObject(target))
+            co_yield Ease(object, FindMorphs(*object, target), weight.GetValue(target));
         co_yield NextAction;
     }
 
@@ -184,11 +174,24 @@ private:
         float from;
     };
 
-    std::vector<Morph> FindMorphs(Ref<SceneObject> target) const {
-        const Ref<SceneObject> object = skinnedMeshRenderer.GetSceneObject(target);
-        if (!object) return {};
+    /// Ends early, having written nothing more, if the object is destroyed on the way.
+    Routine Ease(Ref<SceneObject> object, std::vector<Morph> morphs, float goal) {
+        const double start = Time::ExactNow();
+        for (;;) {
+            const float t =
+                duration > 0 ? Clamp01(static_cast<float>(Time::ExactNow() - start) / duration) : 1;
+            for (const auto& [renderer, index, from] : morphs) {
+                if (renderer) renderer->SetBlendShapeWeight(index, Easing::QuadInOut(from, goal, t));
+            }
+            if (t >= 1) co_return;
+            co_yield NextFrame{};
+            if (!object) co_return;
+        }
+    }
+
+    std::vector<Morph> FindMorphs(const SceneObject& object, Ref<SceneObject> target) const {
         std::vector<Morph> morphs;
-        for (const Ref<SkinnedMeshRenderer> renderer : object->GetAllInChildren<SkinnedMeshRenderer>()) {
+        for (const Ref<SkinnedMeshRenderer> renderer : object.GetAllInChildren<SkinnedMeshRenderer>()) {
             const int index =
                 renderer->model ? renderer->model->BlendShapeIndex(blendShape.GetValue(target)) : -1;
             if (index >= 0) morphs.push_back({renderer, index, renderer->GetBlendShapeWeight(index)});
