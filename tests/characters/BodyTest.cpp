@@ -103,6 +103,11 @@ TEST_F(BodyTest, HeadHandsAndFeetGoWhereTheyAreWanted) {
     Wait(1);
     EXPECT_LT(headYaw(), -35);
     EXPECT_THAT(Bone(RightHand)->Position(), IsNear(Find("Cup")->Position(), 0.02f));
+    Hero().GetHeadTracker()->Untrack(CharacterHeadTrack::MOVE_HEAD_SPEED);
+    Wait(0.3);
+    EXPECT_NEAR(headYaw(), 0, 3);
+    Hero().GetHeadTracker()->Track(Vec3(-5, 1, 2), 0.2f);
+    Wait(1);
     Animation().useSmartHeadIK = false;
     Wait(0.6);
     EXPECT_GT(headYaw(), -20);

@@ -135,6 +135,17 @@ TEST_F(LocomotionTest, APauseMovesNothingAndSpoilsNoDash) {
     EXPECT_THAT(Place(), IsNear(dashed + Vec3(0, 0, 3), 0.06f));
 }
 
+TEST_F(LocomotionTest, GoingBackwardsItRunsAtHalfSpeedUntilItHasTurned) {
+    StartWith("Character");
+    const auto speed = [] { return glm::length(Hero().GetCharacterState().forwardSpeed); };
+    Locomotion().SetDirectionalDirection(-Axis::Forward);
+    Frames();
+    EXPECT_NEAR(speed(), 2, 0.05);
+    Wait(0.5);
+    EXPECT_NEAR(speed(), 4, 0.05);
+    EXPECT_THAT(Find("Hero")->Forward(), IsNear(-Axis::Forward));
+}
+
 TEST_F(LocomotionTest, ItCanFaceThePointer) {
     StartWith("Character");
     Locomotion().overrideFaceDirection = CharacterLocomotion::OVERRIDE_FACE_DIRECTION::GroundPlaneCursor;
