@@ -2,6 +2,7 @@
 #include "characters/body/CharacterAttachments.h"
 #include "characters/body/CharacterHandIK.h"
 #include "characters/body/CharacterHeadTrack.h"
+#include "platform/render/Cursor.h"
 
 namespace {
 
@@ -133,6 +134,24 @@ TEST_F(BodyTest, AttachmentsMoveOverToANewModel) {
     EXPECT_THAT(Find("Torch")->LocalPosition(), IsNear({0, 0.2f, 0}));
     attachments.Detach(RightHand);
     EXPECT_FALSE(Find("Torch")->Parent());
+}
+
+TEST_F(BodyTest, AHotspotSetsTheCursorWhileThePointerIsOnItAndRestoresItWhenItGoes) {
+    Write("sprites/Dot", "Sprite: {svg: '<circle r=\"9\"/>'}");
+    StartWith("Character", "{}", R"(
+- name: Sign
+  position: [3, 0.5, 2]
+  components:
+    - BoxCollider
+    - Hotspot: {cursorData: {enabled: true, mouseOverCursor: sprites/Dot, cursorPosition: [2, 3]}})");
+    Ask("tap Sign");
+    Frames();
+    EXPECT_EQ(Cursor::Current().texture, Content::Load<Texture2D>("sprites/Dot"));
+    EXPECT_EQ(Cursor::Current().hotspot, Vec2(2, 3));
+    Destroy(Find("Sign"));
+    Frames(2);
+    EXPECT_FALSE(Cursor::Current().texture);
+    EXPECT_EQ(Cursor::Current().hotspot, Vec2());
 }
 
 TEST_F(BodyTest, AHotspotShowsItselfAndDrawsTheEyeWhileThePlayerIsNear) {
