@@ -2,25 +2,12 @@
 
 #include "minigames/bomb/BombSequenceController.h"
 #include "platform/interface/graphics/Image.h"
-#include "platform/render/renderers/MeshRenderer.h"
 #include "support/PlayTest.h"
 
 namespace {
 
 class BombLevel : public PlayTest {
 protected:
-    /// The untouched parts, with an outline or without.
-    static std::vector<Ref<SceneObject>> Parts(bool flashing) {
-        std::vector<Ref<SceneObject>> found;
-        for (const Ref<SceneObject> child : Find("Bomb")->Children()) {
-            const Ref<SceneObject> part = child->Find("Whole");
-            if (!part || !part->IsActive()) continue;
-            const float outline = part->Get<MeshRenderer>()->OwnMaterial()->GetFloat("_OutlineWidth");
-            if ((outline > 0) == flashing) found.push_back(part);
-        }
-        return found;
-    }
-
     void Begin() {
         StartIn("Bomb");
         Wait(2);
@@ -43,7 +30,7 @@ TEST_F(BombLevel, IsDefusedByTappingWhatFlashesWhateverTheOrder) {
         Begin();
         const int level = Level();
         for (int step = 1; step <= 5; ++step) {
-            const auto flashing = Parts(true);
+            const auto flashing = BombParts(true);
             ASSERT_EQ(flashing.size(), 1);
             const std::string name = flashing[0]->Parent()->name;
             used.insert(name);
@@ -64,7 +51,7 @@ TEST_F(BombLevel, AWrongPartSetsItOff) {
     const auto facesUs = [](Ref<SceneObject> part) {
         return part->Position().z < Find("Bomb")->Position().z;
     };
-    const auto others = Parts(false);
+    const auto others = BombParts(false);
     Use(*std::ranges::find_if(others, facesUs));
     EXPECT_FALSE(Won());
     EXPECT_EQ(Level(), 1);

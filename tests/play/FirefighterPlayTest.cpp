@@ -1,6 +1,4 @@
-#include "minigames/firefighter/Fire.h"
 #include "minigames/firefighter/FirefighterGame.h"
-#include "platform/core/Time.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -10,20 +8,6 @@ using namespace Game::Scripts::Firefighter;
 class FirefighterPlay : public PlayTest {
 protected:
     static bool IsOver() { return !FirefighterGame::Instance()->InProgress(); }
-
-    /// Holds the finger on one burning window after another, and gives the seconds that it took.
-    float SprayTheFlames() {
-        const float start = Time::Now();
-        game->Down({0.5f, 0.5f});
-        while (!IsOver() && Time::Now() < start + 60) {
-            const auto fire =
-                std::ranges::find_if(Fire::FireList(), [](auto one) { return one->IsBurning(); });
-            if (fire != Fire::FireList().end()) game->Move(Driver::OnScreen((*fire)->Owner()).value());
-            Wait(0.4);
-        }
-        game->Up();
-        return Time::Now() - start;
-    }
 };
 
 TEST_F(FirefighterPlay, AimingWinsAndARestartKeepsTheLevelAndTheMoney) {

@@ -4,8 +4,6 @@
 
 namespace {
 
-const Vec2 Thumb{0.5f, 0.3f};
-
 class GaugeLevels : public PlayTest {
 protected:
     void Begin(const std::string& scene) {
@@ -16,19 +14,6 @@ protected:
 
     static float Progress() { return Get<Slider>("Hud/Progress")->GetValue(); }
     static float Gauge() { return Get<Slider>("Gauge")->GetValue(); }
-
-    /// Waits for the timing gauge's marker to pass `value` on its way up or down.
-    void AwaitMarker(float value, bool rising) {
-        for (const bool past : {false, true}) {
-            ASSERT_TRUE(game->WaitUntil([&] { return ((Gauge() > value) == rising) == past; }));
-        }
-    }
-
-    void Touch(double seconds) {
-        game->Down(Thumb);
-        Wait(seconds);
-        game->Up();
-    }
 
     void ExpectOutcome(bool won) {
         EXPECT_EQ(Won(), won);
@@ -50,17 +35,11 @@ class TimedLevels : public GaugeLevels, public testing::WithParamInterface<Timed
 
 TEST_F(GaugeLevels, SteadyTapsKickTheDoorInAndAPauseLosesGround) {
     Begin("PoliceKick");
-    const auto tapUntil = [&](float filled) {
-        for (int tap = 0; tap < 80 && Gauge() < filled; ++tap) {
-            Touch(0.05);
-            Wait(0.2);
-        }
-    };
-    tapUntil(0.5f);
+    TapUntil(0.5f);
     Wait(2);
     EXPECT_LT(Gauge(), 0.2f);
     const Vec3 shut = Find("Door")->Position();
-    tapUntil(1);
+    TapUntil(1);
     ExpectOutcome(true);
     EXPECT_GT(Find("Door")->Position().z, shut.z + 0.5f);
 }
@@ -88,8 +67,7 @@ TEST_P(TimedLevels, TapsInTheGreenWinEvenAfterLongMisses) {
     EXPECT_EQ(Progress(), 0);
     for (int hit = 0; hit < GetParam().hits; ++hit) {
         EXPECT_LT(Progress(), 1);
-        AwaitMarker(0.7f, true);
-        Touch(0.1);
+        HitTheGreen(1);
     }
     ExpectOutcome(true);
     EXPECT_EQ(Progress(), 1);

@@ -1,25 +1,11 @@
 #include "minigames/haunted/HauntedGameController.h"
 #include "minigames/vacuum/ParticleAspiratorController.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
 #include "support/PlayTest.h"
 
 namespace {
 
-class GhostLevels : public PlayTest {
-protected:
-    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToViewportPoint(point); }
-
-    /// Steers the light to a thing's eyes, as a player does: by watching where it falls.
-    void Shine(Ref<SceneObject> eyes, double seconds) {
-        for (int frame = 0; frame < seconds * 60 && eyes->IsActive(); ++frame) {
-            finger += (OnScreen(eyes->Position()) - OnScreen(Find("Spot")->Position())) * 0.02f;
-            game->Move(finger);
-        }
-    }
-
-    Vec2 finger{0.5f, 0.25f};
-};
+using GhostLevels = PlayTest;
 
 TEST_F(GhostLevels, TheLanternMustRestOnEachHauntedThing) {
     StartIn("HauntedHouse");
@@ -43,7 +29,6 @@ TEST_F(GhostLevels, TheLanternMustRestOnEachHauntedThing) {
 
 TEST_F(GhostLevels, TheVacuumCatchesOnlyWhatIsAboveItWhileHeld) {
     StartIn("GhostVacuum");
-    const auto& ghosts = Get<ParticleEffect>("Ghosts")->particles;
     Wait(5);
     EXPECT_EQ(Ask("get Nozzle ParticleAspiratorController._ghostsCaptured"), "0");
 
@@ -52,10 +37,7 @@ TEST_F(GhostLevels, TheVacuumCatchesOnlyWhatIsAboveItWhileHeld) {
     Frames(5);
     Time::SetScale(1);
     const float start = Time::Now();
-    while (Level() == 1 && Time::Now() < start + 30) {
-        if (!ghosts.empty()) game->Move(OnScreen(ghosts.front().position) - Vec2(0, 0.15f));
-        Wait(0.4);
-    }
+    FollowTheGhosts();
     EXPECT_GT(Time::Now() - start, 8);
     game->Up();
     EXPECT_TRUE(Won());

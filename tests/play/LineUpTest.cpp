@@ -15,31 +15,6 @@ protected:
     }
 
     static Ref<SuspectMinigameManager> Rules() { return FindFirst<SuspectMinigameManager>(); }
-
-    /// The poster's pictures are named after those whom they show.
-    static bool FacesTheWanted() {
-        for (const Ref<SceneObject> suspect : Find("Suspects")->Children()) {
-            const auto point = Driver::OnScreen(suspect);
-            if (point && std::abs(point->x - 0.5f) < 0.1f)
-                return Get<Image>("Sheet/Backdrop/Picture")->sprite->contentPath.ends_with(suspect->name);
-        }
-        throw Error("nobody is in the middle of the screen");
-    }
-
-    void Swipe(Vec2 by, double seconds = 0.1, Vec2 from = {0.7f, 0.5f}) {
-        game->Down(from);
-        game->Move(from + by);
-        Wait(seconds);
-        game->Up();
-        Wait(0.6);
-    }
-
-    /// Goes to someone who is wanted, or is not, and taps.
-    void Accuse(bool wanted) {
-        for (int swipes = 0; swipes < 6 && FacesTheWanted() != wanted; ++swipes) Swipe({-0.4f, 0});
-        game->Tap(Middle);
-        Wait(0.5);
-    }
 };
 
 TEST_F(LineUp, IsWonByFollowingThePosterDespiteOneMistake) {

@@ -3,7 +3,6 @@
 #include "meta/money/SalaryManager.h"
 #include "meta/office/OfficeController.h"
 #include "meta/office/TextureArrayChanger.h"
-#include "minigames/core/ObjectiveCompletionDetector.h"
 #include "platform/navigation/NavigationMesh.h"
 #include "platform/storage/Preferences.h"
 #include "support/PlayTest.h"
@@ -29,43 +28,15 @@ protected:
     static int Salary() { return SalaryManager::Instance()->CurrentSalary(); }
     static auto Desks() { return Find("Rooms")->GetAllInChildren<DeskObjectController>(); }
 
-    static std::vector<Ref<SceneObject>> Objectives() {
-        std::vector<Ref<SceneObject>> open;
-        for (const auto zone : FindAll<ObjectiveCompletionDetector>()) {
-            if (zone->IsEnabled()) open.push_back(zone->Owner());
-        }
-        return open;
-    }
-
     static int Viruses() {
         return std::ranges::count_if(FindAll<TextureArrayChanger>(), &TextureArrayChanger::hasVirus);
-    }
-
-    /// With the stick, to the nearest place that one can stand on. The camera looks along z.
-    void WalkTo(Vec3 goal) {
-        const Ref<SceneObject> chief = Find("Chief");
-        const Vec2 stick = Driver::OnScreen(Find("TouchStick/Stick")).value();
-        game->Down(stick);
-        const NavigationPath path = Navigation::FindPath(chief->Position(), goal);
-        for (const Vec3& corner : path.corners) {
-            for (int frame = 0; frame < 400; ++frame) {
-                const Vec2 way(corner.x - chief->Position().x, corner.z - chief->Position().z);
-                if (glm::length(way) < 0.25f || Objectives().empty()) break;
-                game->Move(stick + glm::normalize(way) * Vec2(60 / 540.0f, 60 / 960.0f));
-            }
-        }
-        game->Up();
     }
 
     /// Does every objective of the round that has begun, and claims its pay.
     void FinishRound(bool doubled = false) {
         const int pay = static_cast<int>(Objectives().size()) * RoundToInt(0.1f * Salary());
         const int before = Money();
-        while (!Objectives().empty()) {
-            const Ref<SceneObject> objective = Objectives().front();
-            WalkTo(objective->Position() * Vec3(1, 0, 1));
-            ASSERT_TRUE(game->WaitUntil([&] { return !std::ranges::count(Objectives(), objective); }, 3));
-        }
+        DoTheObjectives();
         Press(doubled ? "Double" : "Claim");
         if (doubled) CloseAdvert();
         ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buy"); }));

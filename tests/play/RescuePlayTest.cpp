@@ -9,9 +9,7 @@ protected:
     void StopAt(float place) {
         StartIn("Rescue");
         Wait(1);
-        const Ref<Slider> bar = Get<Slider>("Timing");
-        ASSERT_TRUE(game->WaitUntil([&] { return std::abs(bar->GetValue() - place) < 0.01f; }));
-        game->Tap({0.5f, 0.4f});
+        StopTheBarAt(place);
         Wait(0.3);
         game->Tap({0.5f, 0.4f});
     }

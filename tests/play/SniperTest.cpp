@@ -12,18 +12,6 @@ protected:
         Wait(2);
     }
 
-    /// Drags until the thing is under the cross hairs, and lets go.
-    void Shoot(const char* path) {
-        Vec2 finger{0.5f, 0.4f};
-        game->Down(finger);
-        for (int frame = 0; frame < 40; ++frame) {
-            finger += (Driver::OnScreen(Find(path)).value() - Vec2(0.5f)) * 0.3f;
-            game->Move(finger);
-        }
-        game->Up();
-        Frames(2);
-    }
-
     static std::string View() { return Get<Animator>("Cameras")->CurrentState().name; }
     static size_t Bullets() { return FindFirst<Game::Scripts::Sniper::SniperController>()->Pool().size(); }
 };

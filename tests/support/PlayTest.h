@@ -33,4 +33,53 @@ protected:
 
     static int Level();
     static int Money();
+    /// Whether the level has been won or lost, though its screen may be still to come.
+    static bool IsDecided();
+
+    // How a player wins each kind of level, by watching it and touching. Each returns once the level is
+    // over, or once it has given up; `Won` tells which.
+
+    /// Plays the level of the active scene, in whichever of the ways below fits it.
+    void PlayLevel();
+    /// Holds the finger on one burning window after another, and gives the seconds that it took.
+    float SprayTheFlames();
+    /// Goes to someone who is wanted, or is not, and taps.
+    void Accuse(bool wanted);
+    /// A quick drag, held for `seconds` at its end.
+    void Swipe(Vec2 by, double seconds = 0.1, Vec2 from = {0.7f, 0.5f});
+    /// Taps steadily until the gauge has filled that far.
+    void TapUntil(float filled);
+    /// Taps each time that the timing gauge's marker rises into the green, that many times at most.
+    void HitTheGreen(int hits = 30);
+    /// Waits for the timing gauge's marker to pass `value` on its way up or down.
+    void AwaitMarker(float value, bool rising);
+    /// Touches the bottom of the screen for that long.
+    void Touch(double seconds);
+    /// Shoots the lookout and then the prowler.
+    void ShootTheRobbers();
+    /// Drags until the thing is under the cross hairs, and lets go.
+    void Shoot(std::string_view path);
+    /// With the finger down, steers the light to each haunted thing's eyes in turn and keeps it there.
+    void ShineOnEachHauntedThing();
+    /// Steers the light to a thing's eyes, as a player does: by watching where it falls.
+    void Shine(Ref<SceneObject> eyes, double seconds);
+    /// With the finger down, keeps the nozzle under the first ghost until the level ends.
+    void FollowTheGhosts();
+    /// Taps when the handle is there along the bar.
+    void StopTheBarAt(float place);
+    /// Taps the part that flashes until there is none.
+    void DefuseTheBomb();
+    /// The untouched parts of the bomb, with an outline or without.
+    static std::vector<Ref<SceneObject>> BombParts(bool flashing);
+
+    // The office's boss round.
+
+    /// With the stick, to the nearest place that one can stand on. The camera looks along z.
+    void WalkTo(Vec3 goal);
+    /// Does every objective of the round that has begun.
+    void DoTheObjectives();
+    static std::vector<Ref<SceneObject>> Objectives();
+
+    /// The light's finger, in the haunted house.
+    Vec2 finger{0.5f, 0.25f};
 };
