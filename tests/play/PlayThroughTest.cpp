@@ -1,0 +1,115 @@
+#include "meta/money/SalaryManager.h"
+#include "meta/stores/DispatchData.h"
+#include "meta/stores/OfficeIdleData.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class PlayThrough : public PlayTest {
+protected:
+    /// From the menu, through the level that it offers, back to the menu.
+    void PlayOne() {
+        const int level = Level();
+        Answer();
+        const std::string scene = Scenes::Active()->Name();
+        played.push_back(scene);
+        PlayLevel();
+        ASSERT_TRUE(Won()) << scene << " at level " << level;
+        GoOn();
+        ASSERT_EQ(Level(), level + 1) << scene;
+        // The catalogue announces each level with a warning.
+        EXPECT_THAT(Problems(), testing::Each("Instantiating level")) << scene;
+    }
+
+    /// Takes the week's salary, which pays for the rank, the fleet and the office.
+    void ClaimSalary(int rankPayment) {
+        ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buttons/Claim"); })) << "no payday at " << Level();
+        const int salary =
+            rankPayment + DispatchData::Instance()->WeekSalary() + OfficeIdleData::Instance()->WeekSalary();
+        EXPECT_TRUE(Shows(fmt::format("${}", salary)));
+        const int before = Money();
+        Press("Buttons/Claim");
+        PassMoments();
+        // The last bills may still be in the air.
+        Wait(3);
+        EXPECT_EQ(Money(), before + salary) << "at level " << Level();
+    }
+
+    /// Hires three officers, and plays the boss round that they bring.
+    void RunTheOffice() {
+        Press("Open Office");
+        WaitForScene([](const std::string& name) { return name == "Office"; });
+        const int salary = SalaryManager::Instance()->CurrentSalary();
+        EXPECT_FALSE(CanPress("Boss/Play"));
+        for (const int cost : {0, 200, 250}) {
+            const int before = Money();
+            Press("Buy");
+            Wait(0.5);
+            EXPECT_EQ(Money(), before - cost);
+        }
+        EXPECT_GT(SalaryManager::Instance()->CurrentSalary(), salary);
+
+        Press("Boss/Play");
+        Wait(1.2);
+        const int pay = static_cast<int>(Objectives().size()) *
+                        RoundToInt(0.1f * SalaryManager::Instance()->CurrentSalary());
+        EXPECT_GT(pay, 0);
+        const int before = Money();
+        DoTheObjectives();
+        Press("Claim");
+        ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buy"); }));
+        EXPECT_EQ(Money(), before + pay);
+        EXPECT_FALSE(CanPress("Boss/Play"));
+        Press("Home");
+        WaitForScene([](const std::string& name) { return name == "Menu"; });
+    }
+
+    std::vector<std::string> played;
+};
+
+TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndARestart) {
+    Boot();
+    ASSERT_EQ(Level(), 1);
+    ASSERT_EQ(Money(), 1000);
+    Press("Open Garage");
+    Press("Buy Unit");
+    EXPECT_EQ(Money(), 400);
+    EXPECT_EQ(Ask("pref PoliceCar-Quantity"), "2");
+    Press("Garage/Back");
+
+    while (Level() < 8) PlayOne();
+    // The first week, as a constable.
+    ClaimSalary(700);
+
+    // The desk that was declined at level 6 is still for sale.
+    Press("Open Customization");
+    const int beforeDesk = Money();
+    Press("OakDesk Button");
+    EXPECT_EQ(Money(), beforeDesk - 1500);
+    Press("Sheet/Close");
+
+    const int money = Money();
+    Boot();
+    EXPECT_EQ(Level(), 8);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(Ask("pref OakDesk"), "1");
+    EXPECT_FALSE(CanPress("Buttons/Claim")) << "the week is paid once";
+
+    while (Level() < 12) PlayOne();
+    PassMoments();
+    RunTheOffice();
+
+    while (Level() < 15) PlayOne();
+    // The second week, as a sergeant.
+    ClaimSalary(1000);
+    PlayOne();
+    EXPECT_EQ(Level(), 16);
+    // The fifteenth is any of those before.
+    ASSERT_EQ(played.size(), 15u);
+    EXPECT_EQ(std::vector(played.begin(), played.end() - 1),
+              (std::vector<std::string>{"Firefighter", "LineUp", "PoliceKick", "Sniper", "Cpr", "GhostVacuum",
+                                        "Rescue", "LieDetector", "Bomb", "BloodSample", "HauntedHouse",
+                                        "NightFire", "LineUpLookalikes", "CprBeach"}));
+}
+
+}  // namespace
