@@ -13,16 +13,11 @@ namespace {
 
 class OfficePlay : public PlayTest {
 protected:
-    void Enter() {
-        Press("Open Office");
-        WaitForScene([](const std::string& name) { return name == "Office"; });
-    }
-
     /// Into the office of a player who has hired that many.
     void EnterWith(int officers, int level = 12) {
         BootAt(level);
         for (int i = 0; i < officers; ++i) OfficeIdleData::Instance()->AddNew();
-        Enter();
+        EnterOffice();
     }
 
     static int Salary() { return SalaryManager::Instance()->CurrentSalary(); }
@@ -30,23 +25,6 @@ protected:
 
     static int Viruses() {
         return std::ranges::count_if(FindAll<TextureArrayChanger>(), &TextureArrayChanger::hasVirus);
-    }
-
-    /// Does every objective of the round that has begun, and claims its pay.
-    void FinishRound(bool doubled = false) {
-        const int pay = static_cast<int>(Objectives().size()) * RoundToInt(0.1f * Salary());
-        const int before = Money();
-        DoTheObjectives();
-        Press(doubled ? "Double" : "Claim");
-        if (doubled) CloseAdvert();
-        ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buy"); }));
-        EXPECT_EQ(Money(), before + pay * (doubled ? 2 : 1));
-        EXPECT_FALSE(CanPress("Boss/Play"));
-    }
-
-    void StartRound() {
-        Press("Boss/Play");
-        Wait(1.2);
     }
 };
 
@@ -97,7 +75,7 @@ TEST_F(OfficePlay, AFullOfficeUpgradesAndIsTheSameAfterARestart) {
     expected[0] = expected[1] = "Oak Dispatcher";
     EXPECT_EQ(describe(), expected);
     Boot();
-    Enter();
+    EnterOffice();
     EXPECT_EQ(describe(), expected);
 }
 
@@ -113,48 +91,48 @@ TEST_F(OfficePlay, TheBossButtonNeedsTheLevelTheOfficersAndTheSwitch) {
 
     BootAt(12);
     Ask("var BossRoundsEnabled false");
-    Enter();
+    EnterOffice();
     EXPECT_FALSE(CanPress("Boss/Play"));
 }
 
 TEST_F(OfficePlay, TheThreeRoundsComeInTurnAndPay) {
     EnterWith(20);
-    StartRound();
+    StartBossRound();
     EXPECT_TRUE(Shows("sleepers") && Shows("6 to go"));
-    FinishRound();
+    FinishBossRound();
 
     Wait(20);
     const int cooldown = Preferences::GetInt("BossCooldown");
     EXPECT_GT(cooldown, 40);
     Boot();
     EXPECT_EQ(Preferences::GetInt("BossCooldown"), cooldown);
-    Enter();
+    EnterOffice();
     EXPECT_FALSE(CanPress("Boss/Play"));
 
     Wait(cooldown);
-    StartRound();
+    StartBossRound();
     EXPECT_TRUE(Shows("money"));
-    FinishRound();
+    FinishBossRound();
 
     Wait(90);
-    StartRound();
+    StartBossRound();
     EXPECT_EQ(Viruses(), 6);
-    FinishRound();
+    FinishBossRound();
     EXPECT_EQ(Viruses(), 0);
 }
 
 TEST_F(OfficePlay, ARoundThatIsGivenUpComesAgainAndAVideoDoublesItsPay) {
     EnterWith(3);
-    StartRound();
+    StartBossRound();
     Press("Give Up");
     WaitForScene([](const std::string& name) { return name == "Menu"; });
     EXPECT_EQ(Ask("find TouchStick"), "[]");
     EXPECT_EQ(Money(), 1000);
 
-    Enter();
-    StartRound();
+    EnterOffice();
+    StartBossRound();
     EXPECT_TRUE(Shows("sleepers"));
-    FinishRound(true);
+    FinishBossRound(true);
 }
 
 TEST_F(OfficePlay, ARoundEndsWithTheDesksThatItGot) {
@@ -171,9 +149,9 @@ object:
         sleepAnimationClip: animations/office/Asleep
 )");
     EnterWith(3);
-    StartRound();
+    StartBossRound();
     EXPECT_EQ(Objectives().size(), 3u);
-    FinishRound();
+    FinishBossRound();
 }
 
 TEST_F(OfficePlay, EveryDeskAndPickUpCanBeReachedAtEverySize) {

@@ -37,8 +37,7 @@ protected:
 
     /// Hires three officers, and plays the boss round that they bring.
     void RunTheOffice() {
-        Press("Open Office");
-        WaitForScene([](const std::string& name) { return name == "Office"; });
+        EnterOffice();
         const int salary = SalaryManager::Instance()->CurrentSalary();
         EXPECT_FALSE(CanPress("Boss/Play"));
         for (const int cost : {0, 200, 250}) {
@@ -49,17 +48,9 @@ protected:
         }
         EXPECT_GT(SalaryManager::Instance()->CurrentSalary(), salary);
 
-        Press("Boss/Play");
-        Wait(1.2);
-        const int pay = static_cast<int>(Objectives().size()) *
-                        RoundToInt(0.1f * SalaryManager::Instance()->CurrentSalary());
-        EXPECT_GT(pay, 0);
-        const int before = Money();
-        DoTheObjectives();
-        Press("Claim");
-        ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buy"); }));
-        EXPECT_EQ(Money(), before + pay);
-        EXPECT_FALSE(CanPress("Boss/Play"));
+        StartBossRound();
+        EXPECT_FALSE(Objectives().empty());
+        FinishBossRound();
         Press("Home");
         WaitForScene([](const std::string& name) { return name == "Menu"; });
     }
@@ -77,9 +68,9 @@ TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndAR
     EXPECT_EQ(Ask("pref PoliceCar-Quantity"), "2");
     Press("Garage/Back");
 
-    while (Level() < 8) PlayOne();
+    while (Level() < 8) ASSERT_NO_FATAL_FAILURE(PlayOne());
     // The first week, as a constable.
-    ClaimSalary(700);
+    ASSERT_NO_FATAL_FAILURE(ClaimSalary(700));
 
     // The desk that was declined at level 6 is still for sale.
     Press("Open Customization");
@@ -95,15 +86,17 @@ TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndAR
     EXPECT_EQ(Ask("pref OakDesk"), "1");
     EXPECT_FALSE(CanPress("Buttons/Claim")) << "the week is paid once";
 
-    while (Level() < 12) PlayOne();
+    while (Level() < 12) ASSERT_NO_FATAL_FAILURE(PlayOne());
     PassMoments();
-    RunTheOffice();
+    ASSERT_NO_FATAL_FAILURE(RunTheOffice());
 
-    while (Level() < 15) PlayOne();
+    while (Level() < 15) ASSERT_NO_FATAL_FAILURE(PlayOne());
     // The second week, as a sergeant.
-    ClaimSalary(1000);
-    PlayOne();
+    ASSERT_NO_FATAL_FAILURE(ClaimSalary(1000));
+    ASSERT_NO_FATAL_FAILURE(PlayOne());
     EXPECT_EQ(Level(), 16);
+    PassMoments();
+    EXPECT_TRUE(CanPress("Answer"));
     // The fifteenth is any of those before.
     ASSERT_EQ(played.size(), 15u);
     EXPECT_EQ(std::vector(played.begin(), played.end() - 1),

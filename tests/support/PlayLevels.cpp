@@ -1,4 +1,5 @@
 #include "meta/loop/GameManager.h"
+#include "meta/money/SalaryManager.h"
 #include "minigames/core/ObjectiveCompletionDetector.h"
 #include "minigames/firefighter/Fire.h"
 #include "minigames/firefighter/FirefighterGame.h"
@@ -219,6 +220,28 @@ void PlayTest::WalkTo(Vec3 goal) {
         }
     }
     game->Up();
+}
+
+void PlayTest::EnterOffice() {
+    Press("Open Office");
+    WaitForScene([](const std::string& name) { return name == "Office"; });
+}
+
+void PlayTest::StartBossRound() {
+    Press("Boss/Play");
+    Wait(1.2);
+}
+
+void PlayTest::FinishBossRound(bool doubled) {
+    const int salary = SalaryManager::Instance()->CurrentSalary();
+    const int pay = static_cast<int>(Objectives().size()) * RoundToInt(0.1f * salary);
+    const int before = Money();
+    DoTheObjectives();
+    Press(doubled ? "Double" : "Claim");
+    if (doubled) CloseAdvert();
+    ASSERT_TRUE(game->WaitUntil([&] { return CanPress("Buy"); }));
+    EXPECT_EQ(Money(), before + pay * (doubled ? 2 : 1));
+    EXPECT_FALSE(CanPress("Boss/Play"));
 }
 
 void PlayTest::DoTheObjectives() {

@@ -72,11 +72,16 @@ protected:
     /// The untouched parts of the bomb, with an outline or without.
     static std::vector<Ref<SceneObject>> BombParts(bool flashing);
 
-    // The office's boss round.
+    // The office and its boss round.
+
+    /// From the menu.
+    void EnterOffice();
 
     /// With the stick, to the nearest place that one can stand on. The camera looks along z.
     void WalkTo(Vec3 goal);
-    /// Does every objective of the round that has begun.
+    void StartBossRound();
+    /// Does every objective of the round that has begun, claims its pay and checks it.
+    void FinishBossRound(bool doubled = false);
     void DoTheObjectives();
     static std::vector<Ref<SceneObject>> Objectives();
 
