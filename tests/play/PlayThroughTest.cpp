@@ -58,7 +58,7 @@ protected:
     std::vector<std::string> played;
 };
 
-TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndARestart) {
+TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndRestarts) {
     Boot();
     ASSERT_EQ(Level(), 1);
     ASSERT_EQ(Money(), 1000);
@@ -79,12 +79,22 @@ TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndAR
     EXPECT_EQ(Money(), beforeDesk - 1500);
     Press("Sheet/Close");
 
+    // A restart in the menu keeps what was earned and bought.
     const int money = Money();
     Boot();
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(Money(), money);
     EXPECT_EQ(Ask("pref OakDesk"), "1");
     EXPECT_FALSE(CanPress("Buttons/Claim")) << "the week is paid once";
+
+    while (Level() < 10) ASSERT_NO_FATAL_FAILURE(PlayOne());
+    // Quitting in a level loses nothing and gains nothing.
+    const int atTen = Money();
+    Answer();
+    Wait(3);
+    Boot();
+    EXPECT_EQ(Level(), 10);
+    EXPECT_EQ(Money(), atTen);
 
     while (Level() < 12) ASSERT_NO_FATAL_FAILURE(PlayOne());
     PassMoments();
