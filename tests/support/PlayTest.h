@@ -36,8 +36,8 @@ protected:
     /// Whether the level has been won or lost, though its screen may be still to come.
     static bool IsDecided();
 
-    // How a player wins each kind of level, by watching it and touching. Each returns once the level is
-    // over, or once it has given up; `Won` tells which.
+    // How a player wins each kind of level, by watching it and touching. Those that play a whole level return
+    // once it is decided, or once they give up; `Won` tells which.
 
     /// Plays the level of the active scene, in whichever of the ways below fits it.
     void PlayLevel();
