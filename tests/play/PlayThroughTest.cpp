@@ -111,7 +111,7 @@ TEST_F(PlayThrough, FifteenLevelsWithTwoPaydaysPurchasesTheOfficeABossRoundAndRe
     ASSERT_EQ(played.size(), 15u);
     EXPECT_EQ(std::vector(played.begin(), played.end() - 1),
               (std::vector<std::string>{"Firefighter", "LineUp", "PoliceKick", "Sniper", "Cpr", "GhostVacuum",
-                                        "Rescue", "LieDetector", "Bomb", "BloodSample", "HauntedHouse",
+                                        "Rescue", "Bomb", "LieDetector", "BloodSample", "HauntedHouse",
                                         "NightFire", "LineUpLookalikes", "CprBeach"}));
 }
 
