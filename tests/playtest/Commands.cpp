@@ -1,4 +1,5 @@
 #include "platform/content/Content.h"
+#include "platform/core/Event.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/Screen.h"
@@ -170,6 +171,7 @@ Node Stats(Driver&, const Words&) {
     stats.Add("components", Show(components));
     stats.Add("routines", Show(Routines::Count()));
     stats.Add("tweens", Show(Tweens::Count()));
+    stats.Add("listeners", Show(AnyEvent::AllListeners()));
     stats.Add("particles", Show(ParticleEffect::LiveCount()));
     stats.Add("drawCalls", Show(Picture::LastCost().drawCalls));
     stats.Add("triangles", Show(Picture::LastCost().triangles));

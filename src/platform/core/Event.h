@@ -7,13 +7,32 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 
+/// What every event has, so that the listeners of all of them can be counted.
+class AnyEvent {
+public:
+    /// The listeners of every event, but those whose owner is gone.
+    static size_t AllListeners();
+
+protected:
+    AnyEvent();
+    AnyEvent(const AnyEvent&);
+    AnyEvent& operator=(const AnyEvent&) { return *this; }
+    ~AnyEvent();
+
+    virtual size_t CountListeners() const = 0;
+
+private:
+    AnyEvent* previous = nullptr;
+    AnyEvent* next = nullptr;
+};
+
 /// Tells its listeners, in the order in which they were added. As a described field it is a bound event:
 /// content lists calls for it, and those run first.
 ///
 /// Adding or removing a listener during a raise counts from the next raise. An error in one listener is
 /// logged, and the others still hear.
 template <class... Args>
-class Event {
+class Event final : public AnyEvent {
 public:
     using Listener = Callback<Args...>;
 
@@ -61,6 +80,8 @@ public:
     BoundCalls calls;
 
 private:
+    size_t CountListeners() const override { return ListenerCount(); }
+
     /// A raise in progress keeps the list that it began with.
     std::vector<Listener>& Editable() {
         if (listeners.use_count() != 1) {

@@ -1,0 +1,100 @@
+#include "platform/content/Node.h"
+#include "platform/storage/Files.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+/// What a stored value may become: garbage, another kind, the JSON of something else, or an extreme.
+const char* const BadValues[] = {
+    R"("}{ not json [")",
+    R"("{\"items\":7,\"keys\":null,\"variables\":[{\"name\":5}],\"values\":\"x\"}")",
+    "-1.5",
+    "2147483647",
+    "-2147483648",
+    "3.4e38",
+    "[1, 2]",
+};
+
+/// Read by the game, though a short play may not have stored them yet.
+const char* const KnownKeys[] = {
+    "Money",
+    "TotalRevenue",
+    "PendingAbsence",
+    "PayoutOwed",
+    "OfficeLevel",
+    "IdleOfficeItemsQty",
+    "Officer-1",
+    "FreeCoinsTimer",
+    "BossCooldown",
+    "TimePlayed",
+    "TodayTimePlayed",
+    "DayStart",
+    "FirstSessionDate",
+    "SuspendTime",
+    "UserLanguage",
+    "AnalyticsConsent",
+};
+
+class DamagedPreferences : public PlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// The file as a player has it well into the career, with a salary taken and a level played.
+    std::string Played() {
+        BootAt(20);
+        PassMoments();
+        Answer();
+        Wait(3);
+        Press("Home");
+        WaitForScene([](const std::string& name) { return name == "Menu"; });
+        Quit();
+        return Files::Read(File());
+    }
+
+    std::filesystem::path File() const { return data.path / "preferences.json"; }
+
+    /// Boots, reaches the menu, answers a call, plays a little and goes home; the errors on the way.
+    std::vector<std::string> ErrorsOfAPlay() {
+        std::vector<std::string> errors;
+        try {
+            Boot();
+            PassMoments();
+            Answer();
+            for (int i = 0; i < 6; ++i) {
+                game->Tap({0.5f, 0.3f + 0.08f * static_cast<float>(i)});
+                Wait(0.3);
+            }
+            Press("Home");
+            WaitForScene([](const std::string& name) { return name == "Menu"; });
+        } catch (const Error& error) {
+            errors.emplace_back(error.what());
+        }
+        Quit();
+        for (const Log::Entry& entry : Log::Take()) {
+            if (entry.level == Log::Level::Error) errors.push_back(entry.text);
+        }
+        return errors;
+    }
+};
+
+TEST_P(DamagedPreferences, AnyStoredValueStillGivesAPlayableGame) {
+    const std::string good = Played();
+    const Node stored = ParseJson(good);
+    std::vector<std::string> keys = stored.keys;
+    for (const char* key : KnownKeys) {
+        if (std::ranges::find(keys, key) == keys.end()) keys.emplace_back(key);
+    }
+    ASSERT_GT(keys.size(), 20u);
+    for (const std::string& key : keys) {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < stored.keys.size(); ++i) {
+            if (stored.keys[i] != key)
+                lines.push_back(WriteJson(Node::Text(stored.keys[i])) + ": " + WriteJson(stored.items[i]));
+        }
+        lines.push_back(WriteJson(Node::Text(key)) + ": " + GetParam());
+        Files::Replace(File(), fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
+        EXPECT_THAT(ErrorsOfAPlay(), IsEmpty()) << key << " = " << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedPreferences, testing::ValuesIn(BadValues));
+
+}  // namespace
