@@ -56,7 +56,11 @@ protected:
         std::vector<std::string> errors;
         try {
             Boot();
-            PassMoments();
+            // What was earned while away, if the damaged value has the game think so.
+            if (game->WaitUntil([&] { return CanPress("Popup Button 1"); }, 1)) {
+                EXPECT_FALSE(Shows("-")) << Ask("texts");
+                Press("Popup Button 1");
+            }
             Answer();
             for (int i = 0; i < 6; ++i) {
                 game->Tap({0.5f, 0.3f + 0.08f * static_cast<float>(i)});

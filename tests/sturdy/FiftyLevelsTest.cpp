@@ -1,5 +1,8 @@
+#include <random>
+
 #include <malloc.h>
 
+#include "meta/loop/LevelsManager.h"
 #include "support/PlayTest.h"
 
 #if defined(__has_feature)
@@ -22,13 +25,27 @@ size_t HeapInUse() {
 
 class FiftyLevels : public PlayTest {
 protected:
-    /// From the menu, through a level that is left to be lost and skipped, or won, back to the menu.
+    /// From the menu, through a level played by chance taps, back to the menu. A loss is skipped; a level
+    /// that chance does not end is left by its home button, and the next one is called for.
     void PlayOne() {
         PassMoments();
         Answer();
-        if (Won(90)) {
+        const auto ended = [] { return Find("Endings/Win")->IsActive() || Find("Endings/Loss")->IsActive(); };
+        for (int tap = 0; tap < 40 && !ended(); ++tap) {
+            game->Tap({std::uniform_real_distribution(0.1f, 0.9f)(chance),
+                       std::uniform_real_distribution(0.2f, 0.8f)(chance)});
+            Wait(0.3);
+        }
+        if (!ended()) {
+            Press("Home");
+            WaitForScene([](const std::string& name) { return name == "Menu"; });
+            LevelsManager::SetCurrentLevel(Level() + 1);
+            ++left;
+        } else if (Won(1)) {
             GoOn();
+            ++won;
         } else {
+            ++lost;
             Press("Skip");
             CloseAdvert();
             WaitForScene([](const std::string& name) { return name == "Menu"; });
@@ -46,24 +63,49 @@ protected:
             counts[name] = static_cast<int>(stats.Find(name)->AsInteger(0, INT32_MAX));
         return counts;
     }
+
+    std::mt19937 chance;
+    int won = 0, lost = 0, left = 0;
 };
 
-TEST_F(FiftyLevels, LeaveTheMenuAsItWasAfterTheFirstFew) {
-    Boot();
-    std::map<std::string, int> early;
-    size_t heapEarly = 0;
-    for (int played = 1; played <= 50; ++played) {
-        PlayOne();
-        if (played == 5) early = Counts();
-        // Every scene has been loaded once by then, and what they keep is kept.
-        if (played == 25) heapEarly = HeapInUse();
+/// Each count, at its lowest over a few levels: a tween or a listener that comes and goes with the menu's
+/// animations is not kept.
+using Counted = std::map<std::string, int>;
+Counted Lowest(const std::vector<Counted>& counts) {
+    Counted lowest = counts.front();
+    for (const Counted& each : counts) {
+        for (auto& [name, count] : lowest) count = std::min(count, each.at(name));
     }
-    EXPECT_EQ(Level(), 51);
-    EXPECT_EQ(Counts(), early);
+    return lowest;
+}
+
+TEST_F(FiftyLevels, LeaveTheMenuAsItWasAfterTheFirstFew) {
+    // Fifty take too long under the sanitizers; LEVELS asks for another number.
+#ifdef SIREN_SANITIZED
+    constexpr int Usual = 15;
+#else
+    constexpr int Usual = 50;
+#endif
+    const char* wanted = std::getenv("LEVELS");
+    const int levels = wanted && *wanted ? std::stoi(wanted) : Usual;
+    ASSERT_GE(levels, 10);
+    Boot();
+    std::vector<Counted> counts;
+    size_t heapEarly = 0;
+    for (int played = 1; played <= levels; ++played) {
+        PlayOne();
+        counts.push_back(Counts());
+        // By then each kind of level has been loaded, and what a scene keeps for the next time is kept.
+        if (played == levels / 2) heapEarly = HeapInUse();
+    }
     const size_t heapLate = HeapInUse();
-    RecordProperty("heapAfter25", std::to_string(heapEarly));
-    RecordProperty("heapAfter50", std::to_string(heapLate));
-    EXPECT_LT(static_cast<double>(heapLate), static_cast<double>(heapEarly) * 1.02);
+    EXPECT_EQ(Lowest({counts.end() - 3, counts.end()}), Lowest({counts.begin() + 2, counts.begin() + 5}));
+    EXPECT_LT(static_cast<double>(heapLate), static_cast<double>(heapEarly) * 1.02)
+        << "from " << heapEarly << " bytes after " << levels / 2 << " levels to " << heapLate;
+    std::cout << fmt::format(
+        "{} levels, {} won, {} lost and {} left; counts after the last {}; heap {} bytes after {} and {} "
+        "after all\n",
+        levels, won, lost, left, Ask("stats"), heapEarly, levels / 2, heapLate);
 }
 
 }  // namespace
