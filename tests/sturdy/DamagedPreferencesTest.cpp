@@ -5,14 +5,18 @@
 namespace {
 
 /// What a stored value may become: garbage, another kind, the JSON of something else, or an extreme.
-const char* const BadValues[] = {
-    R"("}{ not json [")",
-    R"("{\"items\":7,\"keys\":null,\"variables\":[{\"name\":5}],\"values\":\"x\"}")",
-    "-1.5",
-    "2147483647",
-    "-2147483648",
-    "3.4e38",
-    "[1, 2]",
+struct Bad {
+    const char* name;
+    const char* json;
+};
+const Bad BadValues[] = {
+    {"Garbage", R"("}{ not json [")"},
+    {"OtherRecord", R"("{\"items\":7,\"keys\":null,\"variables\":[{\"name\":5}],\"values\":\"x\"}")"},
+    {"Float", "-1.5"},
+    {"Largest", "2147483647"},
+    {"Smallest", "-2147483648"},
+    {"HugeFloat", "3.4e38"},
+    {"List", "[1, 2]"},
 };
 
 /// Read by the game, though a short play may not have stored them yet.
@@ -35,7 +39,7 @@ const char* const KnownKeys[] = {
     "AnalyticsConsent",
 };
 
-class DamagedPreferences : public PlayTest, public testing::WithParamInterface<const char*> {
+class DamagedPreferences : public PlayTest, public testing::WithParamInterface<std::tuple<Bad, int>> {
 protected:
     /// The file as a player has it well into the career, with a salary taken and a level played.
     std::string Played() {
@@ -79,7 +83,12 @@ protected:
     }
 };
 
+/// The keys are played in this many parts, which can run side by side.
+constexpr int Parts = 4;
+
 TEST_P(DamagedPreferences, AnyStoredValueStillGivesAPlayableGame) {
+    const auto [value, part] = GetParam();
+    const char* bad = value.json;
     const std::string good = Played();
     const Node stored = ParseJson(good);
     std::vector<std::string> keys = stored.keys;
@@ -87,18 +96,24 @@ TEST_P(DamagedPreferences, AnyStoredValueStillGivesAPlayableGame) {
         if (std::ranges::find(keys, key) == keys.end()) keys.emplace_back(key);
     }
     ASSERT_GT(keys.size(), 20u);
-    for (const std::string& key : keys) {
+    for (auto k = static_cast<size_t>(part); k < keys.size(); k += Parts) {
+        const std::string& key = keys[k];
         std::vector<std::string> lines;
         for (size_t i = 0; i < stored.keys.size(); ++i) {
             if (stored.keys[i] != key)
                 lines.push_back(WriteJson(Node::Text(stored.keys[i])) + ": " + WriteJson(stored.items[i]));
         }
-        lines.push_back(WriteJson(Node::Text(key)) + ": " + GetParam());
+        lines.push_back(WriteJson(Node::Text(key)) + ": " + bad);
         Files::Replace(File(), fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
-        EXPECT_THAT(ErrorsOfAPlay(), IsEmpty()) << key << " = " << GetParam();
+        EXPECT_THAT(ErrorsOfAPlay(), IsEmpty()) << key << " = " << bad;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DamagedPreferences, testing::ValuesIn(BadValues));
+INSTANTIATE_TEST_SUITE_P(Values, DamagedPreferences,
+                         testing::Combine(testing::ValuesIn(BadValues), testing::Range(0, Parts)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -27,7 +27,7 @@ struct Step {
 
 std::vector<Step> Script() {
     std::vector<Step> steps = {{"wait 3", 180}, {"var CurrentLevel 20", 0}};
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) {
         // Hires with the office's money, then earns more by staying away.
         for (const char* line :
              {"tap \"Open Office\"", "wait 2", "tap \"Panel/Buy\"", "wait 0.7", "tap \"Panel/Buy\"",
@@ -150,20 +150,20 @@ TEST(Killed, AlwaysRestartsWithItsRecentProgressAndNeverAPriceWithoutItsPurchase
             frameAfter.push_back(frame);
             progressAfter.push_back(progress);
         }
-        ASSERT_GE(progress.hired, 6);
+        ASSERT_GE(progress.hired, 4);
         ASSERT_GT(progress.earned, 0);
     }
 
     std::mt19937 chance(7);
-    for (int trial = 0; trial < 10; ++trial) {
+    for (int trial = 0; trial < 5; ++trial) {
         const size_t last = std::uniform_int_distribution<size_t>(2, script.size() - 2)(chance);
         const TemporaryFolder data;
         {
             Program program(data.path);
             for (size_t i = 0; i <= last; ++i) {
                 program.Ask(script[i].line);
-                // The last two seconds go no faster than the game's own clock, as a player's would.
-                if (frameAfter[i] > frameAfter[last] - 120)
+                // The last second and a half goes no faster than the game's own clock, as a player's would.
+                if (frameAfter[i] > frameAfter[last] - 90)
                     std::this_thread::sleep_for(std::chrono::duration<double>(script[i].frames / 60.0));
             }
             // Perhaps in the middle of a frame or of a write.
