@@ -169,8 +169,15 @@ TEST_F(Hooks, ListenersChangeFromTheNextRaiseAndGoWithTheirOwner) {
     EXPECT_EQ(event.ListenerCount(), 0);
 
     event.Add(host, &Host::Hear);
+    const size_t counted = AnyEvent::AllListeners();
+    {
+        const Event<> copy = event;
+        EXPECT_EQ(AnyEvent::AllListeners(), counted + 1);
+    }
+    EXPECT_EQ(AnyEvent::AllListeners(), counted);
     Destroy(host);
     Frames();
+    EXPECT_EQ(AnyEvent::AllListeners(), counted - 1);
     event.Raise();
     EXPECT_EQ(Said(), "");
 }
