@@ -34,10 +34,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 }
 
 const TypeInfo* TypeRegistry::Find(const std::type_info& id) const {
-    for (const auto& [name, type] : types) {
-        if (*type->id == id) return type;
-    }
-    return nullptr;
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
 }
 
 const TypeInfo& TypeRegistry::Require(const Node& name) const {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/content/Type.h"
 
@@ -17,6 +19,7 @@ public:
         if constexpr (!std::is_void_v<Base>) Detail::SetBase<T, Base>(type);
         type.name = std::move(name);
         types.emplace(type.name, &type);
+        byId.emplace(*type.id, &type);
     }
 
     /// `hook` runs in each run before the first scene loads.
@@ -40,6 +43,8 @@ private:
     std::vector<const TypeInfo*> Matches(std::string_view name) const;
 
     std::multimap<std::string, const TypeInfo*, std::less<>> types;
+    /// Content asks for a type by its C++ identity once for each object that it makes.
+    std::unordered_map<std::type_index, const TypeInfo*> byId;
     std::vector<void (*)()> loadTimeHooks;
     std::map<std::string, MakeFromFile> fileKinds;
 };
