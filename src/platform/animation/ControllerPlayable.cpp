@@ -63,11 +63,6 @@ AnimatorStateInfo ControllerPlayable::CurrentState(int layer) const {
             static_cast<float>(current.normalizedTime)};
 }
 
-float ControllerPlayable::LayerWeight(int layer) const {
-    RequireLayer(layer);
-    return layers[layer].weight;
-}
-
 void ControllerPlayable::SetLayerWeight(int layer, float weight) {
     RequireLayer(layer);
     layers[layer].weight = weight;

@@ -27,7 +27,6 @@ public:
 
     // These raise an error for a layer that the controller does not have.
     AnimatorStateInfo CurrentState(int layer = 0) const;
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
 private:

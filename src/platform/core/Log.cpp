@@ -13,7 +13,8 @@ constexpr size_t MaxEntries = 4096;
 
 std::mutex lock;
 std::deque<Entry> entries;
-Level echoLevel = Level::Warning;
+/// Entries of this level and above also go to standard error.
+constexpr Level EchoLevel = Level::Warning;
 
 void Echo(const Entry& entry) {
     constexpr const char* Names[] = {"info", "warning", "error"};
@@ -27,7 +28,7 @@ void Echo(const Entry& entry) {
 void Write(Level level, std::string text, const Object* context) {
     Entry entry{level, std::move(text), context ? context->Path() : ""};
     const std::scoped_lock held(lock);
-    if (level >= echoLevel) Echo(entry);
+    if (level >= EchoLevel) Echo(entry);
     if (entries.size() == MaxEntries) entries.pop_front();
     entries.push_back(std::move(entry));
 }
@@ -40,11 +41,6 @@ std::vector<Entry> Take() {
     const std::scoped_lock held(lock);
     const std::deque<Entry> taken = std::exchange(entries, {});
     return {taken.begin(), taken.end()};
-}
-
-void EchoFrom(Level level) {
-    const std::scoped_lock held(lock);
-    echoLevel = level;
 }
 
 }  // namespace Log

@@ -44,9 +44,6 @@ void Failure(const Object* context, const std::exception& error);
 /// The entries since the last call. Only the newest few thousand are kept.
 std::vector<Entry> Take();
 
-/// Entries of this level and above also go to standard error.
-void EchoFrom(Level level);
-
 }  // namespace Log
 
 /// Runs `work`; an error that it raises is logged and answered with false.
