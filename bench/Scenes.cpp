@@ -43,6 +43,10 @@ const bool registered = [] {
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
     }
+    // Boot goes on to the menu at once, so only its loading counts.
+    benchmark::RegisterBenchmark("FirstLoadOf/Boot", FirstLoadOf, "Boot")
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
