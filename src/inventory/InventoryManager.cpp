@@ -120,7 +120,9 @@ int InventoryManager::SubstractItemFromInventory(int uuid, int amount) {
     if (held == 0) return 0;
     const int removed = Clamp(amount, 0, held);
     // Settled before unequipping, whose lists and listeners may change the holdings too.
-    if ((playerInventory.items[uuid] -= removed) == 0) playerInventory.items.Remove(uuid);
+    int& left = playerInventory.items[uuid];
+    left -= removed;
+    if (left == 0) playerInventory.items.Remove(uuid);
     playerInventory.weightDirty = true;
     const Ref<SceneObject> player = HookPlayer::Marked();
     if (HasEquiped(player, uuid) > held - removed) Unequip(player, uuid);

@@ -10,6 +10,7 @@ using LanguagesData = LocalizationData::LanguagesData;
 template <class Part>
 auto Each(const std::vector<LanguagesData>& languages, Part part) {
     std::vector<std::remove_cvref_t<std::invoke_result_t<Part, const LanguagesData&>>> parts;
+    parts.reserve(languages.size());
     for (const LanguagesData& language : languages) parts.push_back(std::invoke(part, language));
     return parts;
 }

@@ -53,12 +53,14 @@ std::vector<int> DatabaseInventory::GetItemSuggestions(std::string_view hint) co
 
 std::vector<std::string> DatabaseInventory::GetItemTypesNames() const {
     std::vector<std::string> names;
+    names.reserve(inventoryCatalogue.itemTypes.size());
     for (const ItemType& type : inventoryCatalogue.itemTypes) names.push_back(type.name.GetText());
     return names;
 }
 
 std::vector<std::string> DatabaseInventory::GetItemTypesIDs() const {
     std::vector<std::string> ids;
+    ids.reserve(inventoryCatalogue.itemTypes.size());
     for (const ItemType& type : inventoryCatalogue.itemTypes)
         ids.push_back(type.id + "/" + type.name.content);
     return ids;

@@ -58,7 +58,9 @@ void Container::AddItem(int uuid, int amount) {
 void Container::RemoveItem(int uuid, int amount) {
     const int removed = std::min(amount, GetAmount(uuid));
     if (removed <= 0) return;
-    if ((data.items[uuid].amount -= removed) == 0) data.items.Remove(uuid);
+    int& left = data.items[uuid].amount;
+    left -= removed;
+    if (left == 0) data.items.Remove(uuid);
     eventRmv.Raise(uuid, removed);
 }
 

@@ -9,7 +9,7 @@ namespace Game::Scripts::UI {
 void DaySlotController::Describe(Type<DaySlotController>& type) {
     using D = DaySlotController;
     type.Field("unlockedCheckMark", &D::unlockedCheckMark).Field("checkMarkColor", &D::checkMarkColor);
-    type.Field("_UnlockSpriteImage", &D::_UnlockSpriteImage)
+    type.Field("_UnlockSpriteImage", &D::unlockSpriteImage)
         .Field("_completeDayRect", &D::_completeDayRect)
         .Field("_incompleteDayRect", &D::_incompleteDayRect);
     type.Operation("SetUnlockableActive", &D::SetUnlockableActive)
@@ -23,13 +23,13 @@ void DaySlotController::SetDayStateContainer(bool levelCleared) const {
 }
 
 void DaySlotController::SetUnlockableSprite(Ref<Sprite> sprite) const {
-    _UnlockSpriteImage->sprite = sprite;
-    _UnlockSpriteImage->color = Color::White();
+    unlockSpriteImage->sprite = sprite;
+    unlockSpriteImage->color = Color::White();
 }
 
 void DaySlotController::SetUnlockableSize(float width, float height) const {
-    _UnlockSpriteImage->GetRect().SetLength(0, width);
-    _UnlockSpriteImage->GetRect().SetLength(1, height);
+    unlockSpriteImage->GetRect().SetLength(0, width);
+    unlockSpriteImage->GetRect().SetLength(1, height);
 }
 
 void WeekdayUnlockMapController::Describe(Type<WeekdayUnlockMapController>& type) {

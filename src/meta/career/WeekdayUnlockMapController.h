@@ -11,13 +11,13 @@ public:
     Ref<Sprite> unlockedCheckMark;
     Color checkMarkColor{0, 1, 0};
     /// Its parent is the reward's container.
-    Ref<Image> _UnlockSpriteImage;
+    Ref<Image> unlockSpriteImage;
     Ref<RectTransform> _completeDayRect;
     Ref<RectTransform> _incompleteDayRect;
 
     static void Describe(Type<DaySlotController>& type);
 
-    void SetUnlockableActive() const { _UnlockSpriteImage->Owner()->Parent()->SetActive(true); }
+    void SetUnlockableActive() const { unlockSpriteImage->Owner()->Parent()->SetActive(true); }
     /// Never hides the other marker.
     void SetDayStateContainer(bool levelCleared) const;
     void SetUnlockableSprite(Ref<Sprite> sprite) const;

@@ -29,7 +29,7 @@ void GarageViewController::Describe(Type<GarageViewController>& type) {
     using C = GarageViewController;
     type.Field("_vCam", &C::_vCam).Field("_dampValue", &C::_dampValue).Field("_xOffset", &C::_xOffset);
     type.Field("_spaceMiddleToMiddle", &C::_spaceMiddleToMiddle)
-        .Field("_SpaceMiddleToEnd", &C::_SpaceMiddleToEnd);
+        .Field("_SpaceMiddleToEnd", &C::spaceMiddleToEnd);
     type.Field("_middlePiece", &C::_middlePiece).Field("_endPiece", &C::_endPiece);
     type.Field("_carsParent", &C::_carsParent).Field("_initialPoint", &C::_initialPoint);
     type.Field("_endPoint", &C::_endPoint).Field("invertSwipeDirection", &C::invertSwipeDirection);
@@ -66,7 +66,7 @@ void GarageViewController::BuildHangar(int unitCount) const {
     };
     for (int piece = 1; piece <= extraPieces; ++piece)
         PlaceAtX(*CopyOf(_middlePiece, _middlePiece->Parent()), middleX(piece));
-    PlaceAtX(*_endPiece, middleX(extraPieces) + _SpaceMiddleToEnd);
+    PlaceAtX(*_endPiece, middleX(extraPieces) + spaceMiddleToEnd);
 }
 
 void GarageViewController::SetUpGarage(DispatchData& store) {

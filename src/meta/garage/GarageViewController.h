@@ -17,7 +17,7 @@ public:
     float _dampValue = 0.5f;
     float _xOffset = 6.25f;
     float _spaceMiddleToMiddle = 21;
-    float _SpaceMiddleToEnd = 21;
+    float spaceMiddleToEnd = 21;
     /// The hangar grows by a middle piece for every three units beyond four.
     Ref<SceneObject> _middlePiece;
     Ref<SceneObject> _endPiece;

@@ -34,7 +34,7 @@ void Panel::Describe(Type<Panel>& type) {
     type.Field("_salaryVariable", &Panel::_salaryVariable).Field("_onEnableAction", &Panel::_onEnableAction);
     type.Field("_targetKey", &Panel::_targetKey)
         .Field("shouldSkip", &Panel::shouldSkip)
-        .Field("_Prototype", &Panel::_Prototype);
+        .Field("_Prototype", &Panel::prototype);
     type.Field("onMoneyDispatchLvlSkip", &Panel::onMoneyDispatchLvlSkip)
         .Field("onMoneyDispatchLvlComplete", &Panel::onMoneyDispatchLvlComplete);
     type.Operation("InitializeMonetaryTextPopulation", &Panel::InitializeMonetaryTextPopulation);
@@ -55,8 +55,8 @@ void Panel::InitializeMonetaryTextPopulation() {
 }
 
 void Panel::InitializeRewardValues() {
-    _Prototype = _targetKey.LocalizedText();
-    _amountText->text = Format(_Prototype, _salaryVariable.GetNumber(nullptr));
+    prototype = _targetKey.LocalizedText();
+    _amountText->text = Format(prototype, _salaryVariable.GetNumber(nullptr));
 }
 
 int Panel::Total(int multiplier) const {
@@ -66,9 +66,9 @@ int Panel::Total(int multiplier) const {
 void Panel::MoneyTweenText(int multiplier) {
     Settle();
     SetOwed(Total(multiplier));
-    _Prototype = _targetKey.LocalizedText();
+    prototype = _targetKey.LocalizedText();
     const int reward = Total(1);
-    const auto show = [this](int amount) { _amountText->text = Format(_Prototype, amount); };
+    const auto show = [this](int amount) { _amountText->text = Format(prototype, amount); };
     const auto dispatch = [this, multiplier] {
         // The dispatch takes the debt over.
         SetOwed(0);

@@ -21,7 +21,7 @@ public:
     LocalizationTagId _targetKey;
     /// Chooses between the two end notices.
     bool shouldSkip = false;
-    std::string _Prototype;
+    std::string prototype;
     Event<> onMoneyDispatchLvlSkip;
     Event<> onMoneyDispatchLvlComplete;
 

@@ -184,6 +184,7 @@ int Detail::ReadEnum(const EnumInfo& members, const Node& node, Form form) {
         if (members.Find(number)) return number;
     }
     std::vector<std::string_view> names;
+    names.reserve(members.members.size());
     for (const EnumInfo::Member& member : members.members) names.push_back(member.name);
     constexpr size_t MostListed = 12;
     const std::string choices =

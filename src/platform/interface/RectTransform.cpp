@@ -19,6 +19,7 @@ Rect ReadAnchors(const Node& node, Reader& reader) {
     const auto found = named.find(node.text);
     if (node.IsScalar() && found == named.end()) {
         std::vector<std::string_view> names;
+        names.reserve(named.size());
         for (const auto& [name, sides] : named) names.push_back(name);
         node.Fail("there is no anchor \"{}\"{}", node.text, Suggestion(node.text, names));
     }

@@ -31,7 +31,7 @@ std::string FillPattern(std::string_view pattern, Fill fill) {
         if (c == '\\' && i + 1 < pattern.size()) {
             text += pattern[++i];
         } else if (c == '\'' || c == '"') {
-            while (++i < pattern.size() && pattern[i] != c) text += pattern[i];
+            for (++i; i < pattern.size() && pattern[i] != c; ++i) text += pattern[i];
         } else if (c != '%') {
             const size_t run = std::min(pattern.find_first_not_of(c, i), pattern.size()) - i;
             text += fill(c, run).value_or(std::string(run, c));
@@ -62,7 +62,8 @@ std::string CalendarName(const Culture& culture, bool ofMonth, unsigned index, b
     const auto* names = ofMonth ? symbols.getMonths(count, Symbols::FORMAT, width)
                                 : symbols.getWeekdays(count, Symbols::FORMAT, width);
     std::string name;
-    return names[index].toUTF8String(name);
+    // The library hands out a plain array of its strings.
+    return names[index].toUTF8String(name);  // NOLINT(bugprone-pointer-arithmetic-on-polymorphic-object)
 }
 
 }  // namespace

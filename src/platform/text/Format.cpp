@@ -79,7 +79,7 @@ struct Pattern {
             } else if (c == '\\' && i + 1 < text.size()) {
                 literal += text[++i];
             } else if (c == '\'' || c == '"') {
-                while (++i < text.size() && text[i] != c) literal += text[i];
+                for (++i; i < text.size() && text[i] != c; ++i) literal += text[i];
             } else {
                 shift += c == '%' ? 2 : 0;
                 literal += c;

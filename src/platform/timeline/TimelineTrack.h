@@ -82,6 +82,7 @@ public:
 
     std::vector<Playable> CreatePlayables(Ref<SceneObject> owner) const override {
         std::vector<Playable> playables;
+        playables.reserve(clips.size());
         for (const Clip& clip : clips) playables.push_back({clip, clip.CreatePlayable(owner)});
         return playables;
     }

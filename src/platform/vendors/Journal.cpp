@@ -33,8 +33,7 @@ void Journal::Append(std::string_view receiver, const std::string& name, const E
     if (std::filesystem::file_size(file, missing) > MaxBytes && !missing) {
         std::filesystem::rename(file, std::filesystem::path(file) += ".old");
     }
-    if (!(std::ofstream(file, std::ios::app) << line << std::endl))
-        throw Error("Cannot write {}", file.string());
+    if (!(std::ofstream(file, std::ios::app) << line << '\n')) throw Error("Cannot write {}", file.string());
 }
 
 void Journal::SetConsent(bool given) {

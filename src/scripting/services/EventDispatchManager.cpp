@@ -11,6 +11,7 @@ void EventDispatchManager::Describe(Type<EventDispatchManager>& type) {
 
 std::vector<std::string> EventDispatchManager::GetSubscribedKeys() const {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const auto& entry : events) names.push_back(entry.first);
     return names;
 }

@@ -4,7 +4,8 @@
 
 namespace Tessarin::Core {
 
-VariableWatch& VariableWatch::operator=(const VariableWatch&) {
+VariableWatch& VariableWatch::operator=(const VariableWatch& other) {
+    if (&other == this) return *this;
     Silence();
     return *this;
 }

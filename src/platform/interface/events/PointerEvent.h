@@ -45,6 +45,8 @@ struct PointerEvent {
 // A component hears of the pointer by implementing these. An event goes to the running components of the
 // nearest object, at or above the one hit, that handles it; enter and exit go to all of them.
 
+// The arguments are names, which cannot be put in brackets.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define POINTER_HANDLER(Name, Hook)                   \
     class Name {                                      \
     public:                                           \
@@ -53,6 +55,7 @@ struct PointerEvent {
     protected:                                        \
         ~Name() = default;                            \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 POINTER_HANDLER(PointerEnterHandler, WhenPointerEnters);
 POINTER_HANDLER(PointerExitHandler, WhenPointerExits);

@@ -42,6 +42,7 @@ TextBlock::TextBlock(std::string_view text, bool obeyTags, Typeface& typeface) {
         }
         const size_t start = at;
         UChar32 decoded = 0;
+        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the library's macro steps through the text.
         U8_NEXT_OR_FFFD(text, at, text.size(), decoded);
         plain += text.substr(start, at - start);
         const auto code = static_cast<char32_t>(decoded);

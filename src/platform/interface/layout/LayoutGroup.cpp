@@ -66,6 +66,7 @@ LayoutWish LineLayout::WishOf(RectTransform& item, int axis) const {
 
 std::vector<LayoutWish> LineLayout::WishesOf(const std::vector<RectTransform*>& items, int axis) const {
     std::vector<LayoutWish> wishes;
+    wishes.reserve(items.size());
     for (RectTransform* item : items) wishes.push_back(WishOf(*item, axis));
     return wishes;
 }

@@ -150,6 +150,7 @@ void CameraPass::DrawSeeThrough() {
     };
     const std::vector<Seen> meshes = Cull(list.blended, Frustum(worldToClip));
     std::vector<Item> items;
+    items.reserve(meshes.size() + list.flats.size());
     for (const Seen& seen : meshes) items.push_back({0, seen.distance, &seen, nullptr});
     for (const DrawList::FlatEntry& flat : list.flats)
         items.push_back({flat.order, glm::distance(flat.center, camera.Owner()->Position()), nullptr, &flat});

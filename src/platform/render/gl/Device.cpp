@@ -14,7 +14,7 @@ void AddAttributes(GLuint& location, std::initializer_list<int> sizes, size_t st
     for (const int size : sizes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         glVertexAttribDivisor(location++, perInstance);
         offset += size * sizeof(float);
     }
@@ -127,9 +127,11 @@ void Device::DrawMesh(const Mesh& mesh, const Mesh::Section& section, std::span<
         if (copies.empty()) continue;
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         Fill(GL_ARRAY_BUFFER, instanceBuffer, copies, GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(section.count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(section.first * sizeof(uint32_t)),
-                                static_cast<GLsizei>(copies.size()));
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(section.count), GL_UNSIGNED_INT,
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the driver takes offsets as pointers.
+            reinterpret_cast<const void*>(section.first * sizeof(uint32_t)),
+            static_cast<GLsizei>(copies.size()));
         Count(section.count / 3 * copies.size());
     }
 }

@@ -141,9 +141,9 @@ void FillOutline(Mesh& mesh, const std::vector<Vec2>& outline, uint32_t first) {
     std::iota(left.begin(), left.end(), 0);
     for (size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++at) {
         const auto corner = [&](size_t offset) { return left[(at + offset) % left.size()]; };
-        const Vec2 a = outline[corner(0)];
-        const Vec2 b = outline[corner(1)];
-        const Vec2 c = outline[corner(2)];
+        const Vec2& a = outline[corner(0)];
+        const Vec2& b = outline[corner(1)];
+        const Vec2& c = outline[corner(2)];
         const auto isInside = [&](Vec2 p) {
             return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                    Cross(a - c, p - c) >= 0;
