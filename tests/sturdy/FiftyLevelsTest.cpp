@@ -1,8 +1,6 @@
-#include <random>
-
 #include <malloc.h>
 
-#include "meta/loop/LevelsManager.h"
+#include "platform/core/Scenes.h"
 #include "support/PlayTest.h"
 
 #if defined(__has_feature)
@@ -25,34 +23,21 @@ size_t HeapInUse() {
 
 class FiftyLevels : public PlayTest {
 protected:
-    /// From the menu, through a level played by chance taps, back to the menu. A loss is skipped; a level
-    /// that chance does not end is left by its home button, and the next one is called for.
+    /// From the menu, through a level won by touches as a player wins it, back to the menu.
     void PlayOne() {
+        const int level = Level();
         PassMoments();
         Answer();
-        const auto ended = [] { return Find("Endings/Win")->IsActive() || Find("Endings/Loss")->IsActive(); };
-        for (int tap = 0; tap < 30 && !ended(); ++tap) {
-            game->Tap({std::uniform_real_distribution(0.1f, 0.9f)(chance),
-                       std::uniform_real_distribution(0.2f, 0.8f)(chance)});
-            Wait(0.25);
-        }
-        if (!ended()) {
-            Press("Home");
-            WaitForScene([](const std::string& name) { return name == "Menu"; });
-            LevelsManager::SetCurrentLevel(Level() + 1);
-            ++left;
-        } else if (Won(1)) {
-            GoOn();
-            ++won;
-        } else {
-            ++lost;
-            Press("Skip");
-            CloseAdvert();
-            WaitForScene([](const std::string& name) { return name == "Menu"; });
-        }
+        const std::string scene = Scenes::Active()->Name();
+        PlayLevel();
+        ASSERT_TRUE(Won()) << scene << " at level " << level;
+        GoOn();
+        ASSERT_EQ(Level(), level + 1) << scene;
         // Let the menu's entrance end.
         Wait(2);
         PassMoments();
+        // The catalogue announces each level with a warning.
+        EXPECT_THAT(Problems(), testing::Each("Instantiating level")) << scene;
     }
 
     std::map<std::string, int> Counts() {
@@ -62,53 +47,50 @@ protected:
             counts[name] = static_cast<int>(stats.Find(name)->AsInteger(0, INT32_MAX));
         return counts;
     }
-
-    std::mt19937 chance;
-    int won = 0, lost = 0, left = 0;
 };
 
-/// Each count, at its lowest over a few levels: a tween or a listener that comes and goes with the menu's
-/// animations is not kept.
 using Counted = std::map<std::string, int>;
-Counted Lowest(const std::vector<Counted>& counts) {
-    Counted lowest = counts.front();
-    for (const Counted& each : counts) {
-        for (auto& [name, count] : lowest) count = std::min(count, each.at(name));
-    }
-    return lowest;
-}
 
 TEST_F(FiftyLevels, LeaveTheMenuAsItWasAfterTheFirstFew) {
-    // Fifty take too long under the sanitizers, where only the counts are checked; LEVELS asks for another
-    // number.
+    // Fifty take too long under the sanitizers, where only the counts of two weeks are checked; LEVELS asks
+    // for another number.
 #ifdef SIREN_SANITIZED
-    constexpr int Usual = 7;
+    constexpr int Usual = 8;
 #else
     constexpr int Usual = 50;
 #endif
     const char* wanted = std::getenv("LEVELS");
     const int levels = wanted && *wanted ? std::stoi(wanted) : Usual;
-    ASSERT_GE(levels, 7);
+    ASSERT_GE(levels, 8);
     Boot();
     std::vector<Counted> counts;
     size_t heapEarly = 0;
     for (int played = 1; played <= levels; ++played) {
-        PlayOne();
+        ASSERT_NO_FATAL_FAILURE(PlayOne());
         counts.push_back(Counts());
         // By then each kind of level has been loaded, and what a scene keeps for the next time is kept.
         if (played == levels / 2) heapEarly = HeapInUse();
     }
     const size_t heapLate = HeapInUse();
-    EXPECT_EQ(Lowest({counts.end() - 3, counts.end()}), Lowest({counts.begin() + 1, counts.begin() + 4}));
+    // The menu differs from one day of the week to the next, and over the first three weeks, which bring
+    // the unlocks. So each day of the last week is held against the same day of the first week after those;
+    // in a shorter run, the first day of the second week, once its salary is paid, against the first.
+    if (levels >= 29) {
+        for (int level = levels - 6; level <= levels; ++level) {
+            const int sameDay = 22 + (level - 22) % 7;
+            EXPECT_EQ(counts[level - 1], counts[sameDay - 1])
+                << "after level " << level << " and " << sameDay;
+        }
+    } else {
+        EXPECT_EQ(counts[7], counts[0]) << "after levels 8 and 1";
+    }
     // Each kind of level adds what its loaded scene keeps, and by the twentieth every kind has come.
     if (levels >= 40) {
         EXPECT_LT(static_cast<double>(heapLate), static_cast<double>(heapEarly) * 1.02)
             << "from " << heapEarly << " bytes after " << levels / 2 << " levels to " << heapLate;
     }
-    std::cout << fmt::format(
-        "{} levels, {} won, {} lost and {} left; counts after the last {}; heap {} bytes after {} and {} "
-        "after all\n",
-        levels, won, lost, left, Ask("stats"), heapEarly, levels / 2, heapLate);
+    std::cout << fmt::format("{} levels; counts after the last {}; heap {} bytes after {} and {} after all\n",
+                             levels, Ask("stats"), heapEarly, levels / 2, heapLate);
 }
 
 }  // namespace
