@@ -116,7 +116,12 @@ Node Expander::ExpandMap(const Node& node, int scope, bool isListEntry) {
     if (include) {
         const Node with = node.Find("with") ? Expand(*node.Find("with"), scope) : Node();
         result = ExpandUse(Expand(*include, scope), &with);
-        if (const Node* value = result.Find("value")) result = Node(*value);
+        for (size_t i = result.keys.size(); i-- > 0;) {
+            if (result.keys[i] != "value") continue;
+            Node taken = std::move(result.items[i]);
+            result = std::move(taken);
+            break;
+        }
     }
     for (size_t i = 0; i < node.keys.size(); ++i) {
         const std::string& key = node.keys[i];
@@ -146,10 +151,15 @@ void Expander::AppendEntry(const Node& entry, int scope, std::vector<Node>& list
     Node result = isSplice        ? Expand(entry.InPlace("=" + entry.text.substr(4)), scope)
                   : entry.IsMap() ? ExpandMap(entry, scope, true)
                                   : Expand(entry, scope);
-    if (entry.Find("onlyIf") && result.keys == std::vector<std::string>{"value"})
-        result = Node(result.items[0]);
+    if (entry.Find("onlyIf") && result.keys.size() == 1 && result.keys[0] == "value") {
+        Node taken = std::move(result.items[0]);
+        result = std::move(taken);
+    }
     if (isSplice || (entry.Find("include") && result.IsList())) {
-        if (!result.IsNull()) std::ranges::copy(result.AsList(), std::back_inserter(list));
+        if (!result.IsNull()) {
+            result.AsList();
+            std::ranges::move(result.items, std::back_inserter(list));
+        }
     } else {
         list.push_back(std::move(result));
     }
@@ -174,7 +184,8 @@ void Expander::AppendRepeated(const Node& entry, const Node& repeat, int scope, 
             copy.Add("name", title->InPlace(fmt::format("{} {}", title->text, index + 1)));
         }
         if (copy.IsMap()) Displace(copy, repeat, index);
-        list.push_back(copy.keys == std::vector<std::string>{"value"} ? copy.items[0] : std::move(copy));
+        const bool isValue = copy.keys.size() == 1 && copy.keys[0] == "value";
+        list.push_back(isValue ? std::move(copy.items[0]) : std::move(copy));
     }
 }
 

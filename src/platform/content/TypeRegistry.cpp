@@ -28,7 +28,20 @@ std::vector<const TypeInfo*> TypeRegistry::Matches(std::string_view name) const 
     return exact == matches.end() ? matches : std::vector{*exact};
 }
 
+const TypeInfo* TypeRegistry::Single(std::string_view name) const {
+    // Content names most types by a short name that only one type has, and asks for them once a field.
+    if (name.find('.') != std::string_view::npos) return nullptr;
+    const auto [entry, end] = types.equal_range(name);
+    return entry != end && std::next(entry) == end ? entry->second : nullptr;
+}
+
+bool TypeRegistry::Unknown(std::string_view name) const {
+    return name.find('.') == std::string_view::npos && types.find(name) == types.end();
+}
+
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    if (const TypeInfo* single = Single(name)) return single;
+    if (Unknown(name)) return nullptr;
     const auto matches = Matches(name);
     return matches.size() == 1 ? matches.front() : nullptr;
 }
@@ -39,6 +52,7 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& id) const {
 }
 
 const TypeInfo& TypeRegistry::Require(const Node& name) const {
+    if (const TypeInfo* single = name.IsScalar() ? Single(name.text) : nullptr) return *single;
     const auto matches = Matches(name.AsText());
     if (matches.size() == 1) return *matches.front();
     if (!matches.empty())

@@ -41,6 +41,10 @@ public:
 
 private:
     std::vector<const TypeInfo*> Matches(std::string_view name) const;
+    /// The one type under that short name, or null if it takes the longer search.
+    const TypeInfo* Single(std::string_view name) const;
+    /// A short name that no type has.
+    bool Unknown(std::string_view name) const;
 
     std::multimap<std::string, const TypeInfo*, std::less<>> types;
     /// Content asks for a type by its C++ identity once for each object that it makes.

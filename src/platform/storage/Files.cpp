@@ -71,7 +71,15 @@ std::optional<std::string> MistakeIn(const fs::path& file,
 std::string Read(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream || !fs::is_regular_file(file)) throw Error("Cannot read {}", file.string());
-    return {std::istreambuf_iterator<char>(stream), {}};
+    std::error_code unknown;
+    const auto size = fs::file_size(file, unknown);
+    if (unknown) return {std::istreambuf_iterator<char>(stream), {}};
+    std::string text(size, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(stream.gcount()));
+    // The file may have grown since its size was taken.
+    text.append(std::istreambuf_iterator<char>(stream), {});
+    return text;
 }
 
 void Replace(const fs::path& file, std::string_view text) {
