@@ -71,7 +71,10 @@ Ref<Object> Find(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return {};
     const Ref<AssetSet> set = Find(path.substr(0, slash)).As<AssetSet>();
-    return set ? set->Member(path.substr(slash + 1)) : nullptr;
+    const Ref<DataAsset> member = set ? set->Member(path.substr(slash + 1)) : nullptr;
+    // Kept, so that the next reference to it looks for no file of its own again.
+    if (member) library->loaded[path] = member;
+    return member;
 }
 
 Ref<Scene> RequireScene(const std::string& name) {
