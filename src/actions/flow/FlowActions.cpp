@@ -24,7 +24,7 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
-        forceStop = false;
+        forceStop.Clear();
         if (const Ref<Actions> picked = Pick(target)) {
             actionsComplete = false;
             picked->List().Execute(target, {this, &ActionActions::OnCompleteActions});

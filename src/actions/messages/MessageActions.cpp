@@ -31,7 +31,7 @@ protected:
     Routine SpeakAndHold() {
         if (audioClip)
             AudioManager::Instance()->PlayVoice(audioClip, 0, 1, DatabaseGeneral::Load()->voiceAudioMixer);
-        forceStop = false;
+        forceStop.Clear();
         co_yield WaitPast{Time::ExactNow() + time, &forceStop};
         if (audioClip) AudioManager::Instance()->StopVoice(audioClip, 0);
     }

@@ -24,7 +24,7 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> invoker, ActionArray, int) final {
-        forceStop = false;
+        forceStop.Clear();
         if (const Ref<SceneObject> object = target.GetSceneObject(invoker))
             co_yield Travel(object, GoalOf(*object, invoker), duration.GetValue(invoker));
         co_yield NextAction;

@@ -105,7 +105,7 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> target, ActionArray, int) override {
-        forceStop = false;
+        forceStop.Clear();
         const Ref<ListVariables> list = listVariables.GetListVariables(target);
         const Ref<Actions> toRun = Pick(actions, Source::Actions, Source::VariableWithActions, target);
         const Ref<Conditions> toCheck =

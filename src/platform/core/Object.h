@@ -111,6 +111,9 @@ public:
         return dynamic_cast<U*>(Target());
     }
 
+    /// Where finding the target reads, for code that has it fetched into the cache ahead of time.
+    const void* Lookup() const { return &Detail::handleSlots[slot]; }
+
     template <class U>
     bool operator==(const Ref<U>& other) const {
         return Target() == other.Target();

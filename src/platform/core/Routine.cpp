@@ -1,5 +1,8 @@
 #include "platform/core/Routine.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,54 +15,112 @@
 
 namespace {
 
-struct Schedule {
-    /// Those that wait for a frame or a time. One that waits for another routine is woken by that routine.
-    std::vector<RoutineHandle> polled;
-    std::vector<RoutineHandle> atEndOfFrame;
-    int running = 0;
-};
-PerRun<Schedule> schedule;
+enum class WaitKind : uint8_t { Nothing, Frame, GameTime, RealTime, PastTime, EndOfFrame, Routine, Over };
 
 /// Keeps a float's rounding from making a wait one frame longer than it says.
 constexpr double WaitSlack = 1e-5;
+constexpr double Forever = std::numeric_limits<double>::infinity();
+
+/// How many times a `StopFlag` has been set in the run.
+uint64_t flagsSet = 0;
+
+/// A routine that waits for a frame or a time, with a copy of what it waits for, so that looking whether it
+/// is due reads only this list. The copy holds until the routine is stepped or ends.
+struct Polled {
+    double until;
+    const StopFlag* unless;
+    RoutineHandle run;
+    /// The frame in which it began to wait, cut to 32 bits: only equality counts.
+    uint32_t sinceFrame;
+    WaitKind wait;
+
+    bool IsDue(uint32_t frame, double now, double unscaledNow, bool flagsChanged) const {
+        if (sinceFrame == frame) return false;
+        switch (wait) {
+            case WaitKind::Frame: return true;
+            case WaitKind::PastTime: return now > until || (flagsChanged && unless && *unless);
+            case WaitKind::GameTime: return now + WaitSlack >= until;
+            case WaitKind::RealTime: return unscaledNow + WaitSlack >= until;
+            default: return false;
+        }
+    }
+};
+
+struct Schedule {
+    /// Those that wait for a frame or a time. One that waits for another routine is woken by that routine.
+    std::vector<Polled> polled;
+    /// How many of them have ended from outside since they began to wait, and wait only to be dropped.
+    size_t ended = 0;
+    /// `flagsSet` as it was when the last poll began.
+    uint64_t flagsSeen = 0;
+    /// Before these times, and with no wait for a frame, no flag set and nothing to sweep, nothing is due.
+    double earliest = Forever;
+    double earliestUnscaled = Forever;
+    bool frameWaits = false;
+
+    void Expect(const Polled& entry) {
+        if (entry.wait == WaitKind::Frame) {
+            frameWaits = true;
+        } else {
+            double& first = entry.wait == WaitKind::RealTime ? earliestUnscaled : earliest;
+            first = std::min(first, entry.until);
+        }
+    }
+    std::vector<RoutineHandle> atEndOfFrame;
+    int running = 0;
+    /// The run whose step is under way, innermost first.
+    RoutineRun* current = nullptr;
+};
+PerRun<Schedule> schedule;
 
 }  // namespace
 
-/// One started routine with the routines nested in it. Its host and its handles share it.
-struct RoutineRun {
-    enum class Wait : uint8_t { Nothing, Frame, GameTime, RealTime, PastTime, EndOfFrame, Routine, Over };
+void StopFlag::Set() {
+    set = true;
+    ++flagsSet;
+}
 
-    // What polling reads comes first, to share a cache line.
-    int64_t sinceFrame = 0;
-    double until = 0;
-    const bool* unless = nullptr;
+/// One started routine with the routines nested in it. Its host and its handles share it. It fills two cache
+/// lines: what stepping and ending read, then what waiting and fetching ahead read.
+struct alignas(RoutineMemory::Alignment) RoutineRun {
+    using Wait = WaitKind;
+
+    static void* operator new(size_t size) { return RoutineMemory::Take(size); }
+    static void operator delete(void* run, size_t size) noexcept { RoutineMemory::Give(run, size); }
+
     int references = 0;
     Wait wait = Wait::Nothing;
+    /// It has an entry in the polled list.
     bool polled = false;
     bool stepping = false;
     bool aborted = false;
     LastYield result;
     Routine::Frame innermost;
-
     Ref<Component> host;
-    RoutineHandle heldByHost;
     RoutineRun* previousOfHost = nullptr;
     RoutineRun* nextOfHost = nullptr;
     RoutineHandle firstWaiter;
     RoutineHandle nextWaiter;
 
-    bool IsPolling() const { return wait >= Wait::Frame && wait <= Wait::PastTime; }
+    double until = 0;
+    const StopFlag* unless = nullptr;
+    /// The frame in which it began to wait, cut to 32 bits: only equality counts.
+    uint32_t sinceFrame = 0;
+    /// Its host holds one of the references.
+    bool heldByHost = false;
+    uint8_t namedReads = 0;
+    /// What it reads when it goes on: its frame, what it named itself, the frame that it is nested in and
+    /// that frame's object.
+    std::array<const void*, 5> reads{};
+    /// Of the reads, those that it named itself, after its frame.
+    static constexpr uint8_t MostNamed = 4;
 
-    bool IsDue() const {
-        if (!IsPolling() || sinceFrame == Time::Frame()) return false;
-        if (wait == Wait::Frame) return true;
-        if (wait == Wait::PastTime) return Time::ExactNow() > until || *unless;
-        return (wait == Wait::GameTime ? Time::ExactNow() : Time::ExactUnscaledNow()) + WaitSlack >= until;
-    }
+    bool IsPolling() const { return wait >= Wait::Frame && wait <= Wait::PastTime; }
 
     void Join(Component& newHost) {
         host = &newHost;
-        heldByHost = RoutineHandle(this);
+        ++references;
+        heldByHost = true;
         nextOfHost = std::exchange(newHost.routines, this);
         if (nextOfHost) nextOfHost->previousOfHost = this;
         ++schedule->running;
@@ -67,10 +128,12 @@ struct RoutineRun {
 
     /// The caller holds a handle, as this drops the host's.
     void LeaveHost() {
-        if (!heldByHost.Run()) return;
+        if (!heldByHost) return;
         (previousOfHost ? previousOfHost->nextOfHost : host->routines) = nextOfHost;
         if (nextOfHost) nextOfHost->previousOfHost = previousOfHost;
-        heldByHost = {};
+        heldByHost = false;
+        // Never the last reference: the caller holds one.
+        --references;
         --schedule->running;
     }
 
@@ -95,10 +158,13 @@ struct RoutineRun {
     void Step() {
         stepping = true;
         wait = Wait::Nothing;
+        namedReads = 0;
+        RoutineRun* const outer = std::exchange(schedule->current, this);
         while (innermost && wait == Wait::Nothing && !aborted) {
             innermost.resume();
             if (innermost.done()) LeaveInnermost();
         }
+        schedule->current = outer;
         stepping = false;
         if (innermost && !aborted) {
             Park();
@@ -108,18 +174,29 @@ struct RoutineRun {
     }
 
     void Park() {
-        sinceFrame = Time::Frame();
+        sinceFrame = static_cast<uint32_t>(Time::Frame());
+        const Routine::promise_type& promise = innermost.promise();
+        reads[0] = innermost.address();
+        size_t count = 1 + namedReads;
+        const auto add = [&](const void* memory) {
+            if (memory && count < reads.size()) reads[count++] = memory;
+        };
+        if (promise.outer) add(promise.outer.address());
+        add(promise.self.Get());
+        std::fill(reads.begin() + static_cast<ptrdiff_t>(count), reads.end(), nullptr);
         if (wait == Wait::EndOfFrame) {
             schedule->atEndOfFrame.emplace_back(this);
         } else if (!polled && IsPolling()) {
             polled = true;
-            schedule->polled.emplace_back(this);
+            schedule->Expect(
+                schedule->polled.emplace_back(until, unless, RoutineHandle(this), sinceFrame, wait));
         }
     }
 
     /// The waiters of one that was stopped from outside go on a frame later, not inside the stopping call.
     void End(bool wakeAtOnce) {
         wait = Wait::Over;
+        if (polled) ++schedule->ended;
         LeaveHost();
         while (innermost) LeaveInnermost();
         for (RoutineHandle waiter = std::move(firstWaiter); waiter.Run();) {
@@ -137,6 +214,7 @@ struct RoutineRun {
 };
 
 using Wait = RoutineRun::Wait;
+static_assert(sizeof(RoutineRun) == 128);
 
 RoutineHandle::RoutineHandle(RoutineRun* run) : run(run) {
     if (run) ++run->references;
@@ -229,21 +307,98 @@ void StopAll(Component& host) {
     RoutineRun::StopAllOf(host);
 }
 
+void WillRead(const void* memory) {
+    RoutineRun* run = schedule->current;
+    if (run && memory && run->namedReads < RoutineRun::MostNamed) run->reads[1 + run->namedReads++] = memory;
+}
+
+namespace {
+
+void Fetch(const void* memory) {
+    if (memory) __builtin_prefetch(memory);
+}
+
+void FetchRun(const RoutineRun* run) {
+    if (!run) return;
+    Fetch(run);
+    Fetch(reinterpret_cast<const char*>(run) + 64);
+}
+
+void FetchReads(const RoutineRun& run) {
+    for (const void* memory : run.reads) Fetch(memory);
+}
+
+}  // namespace
+
 void ResumeWaiting() {
-    std::vector<RoutineHandle>& polled = schedule->polled;
+    Schedule& now = *schedule;
+    std::vector<Polled>& polled = now.polled;
+    const uint64_t flagsAtStart = flagsSet;
+    const auto frame = static_cast<uint32_t>(Time::Frame());
+    const double time = Time::ExactNow();
+    const double unscaledTime = Time::ExactUnscaledNow();
+    // Once half the list is of ended routines, they are looked for; until then each goes when it would be
+    // due.
+    const bool sweep = now.ended * 2 > polled.size();
+    if (!sweep && !now.frameWaits && flagsAtStart == now.flagsSeen && time + WaitSlack < now.earliest &&
+        unscaledTime + WaitSlack < now.earliestUnscaled)
+        return;
+    now.frameWaits = false;
+    now.earliest = now.earliestUnscaled = Forever;
+
+    const auto isDue = [&](size_t i) {
+        return polled[i].IsDue(frame, time, unscaledTime, flagsSet != now.flagsSeen);
+    };
+    // A routine that waited long is out of the cache, and what it reads is found one pointer after another.
+    // So each due one has its run fetched some steps before its turn, then what the run points to, then
+    // what the routine that waits for it reads.
+    constexpr size_t Ahead = 4;
+    std::array<const RoutineRun*, 4 * Ahead> ahead{};
+    const auto aheadOf = [&](size_t i) -> const RoutineRun*& { return ahead[i % ahead.size()]; };
+    for (size_t i = 0; i < std::min(3 * Ahead, polled.size()); ++i)
+        if (isDue(i)) FetchRun(aheadOf(i) = polled[i].run.Run());
+
     size_t kept = 0;
     // Steps append to the list, so it is walked by position.
     for (size_t i = 0; i < polled.size(); ++i) {
-        RoutineRun& run = *polled[i].Run();
-        if (run.IsDue()) run.Step();
-        run.polled = run.IsPolling();
-        if (run.polled) {
-            std::swap(polled[kept++], polled[i]);
-        } else {
-            polled[i] = {};
+        if (i + 3 * Ahead < polled.size()) {
+            aheadOf(i + 3 * Ahead) = isDue(i + 3 * Ahead) ? polled[i + 3 * Ahead].run.Run() : nullptr;
+            FetchRun(aheadOf(i + 3 * Ahead));
         }
+        if (const RoutineRun* run = aheadOf(i + 2 * Ahead)) {
+            FetchReads(*run);
+            Fetch(run->previousOfHost);
+            Fetch(run->nextOfHost);
+            FetchRun(run->firstWaiter.Run());
+        }
+        if (const RoutineRun* run = aheadOf(i + Ahead); run && run->firstWaiter.Run())
+            FetchReads(*run->firstWaiter.Run());
+        aheadOf(i) = nullptr;
+
+        const bool due = isDue(i);
+        if (due || sweep) {
+            RoutineRun& run = *polled[i].run.Run();
+            if (due && run.wait == polled[i].wait) run.Step();
+            if (run.wait == polled[i].wait && !due) {
+                // Still waiting, as it was.
+            } else if (run.IsPolling()) {
+                polled[i].until = run.until;
+                polled[i].unless = run.unless;
+                polled[i].sinceFrame = run.sinceFrame;
+                polled[i].wait = run.wait;
+            } else {
+                if (run.wait == Wait::Over) --now.ended;
+                run.polled = false;
+                polled[i].run = {};
+                continue;
+            }
+        }
+        now.Expect(polled[i]);
+        if (kept != i) polled[kept] = std::move(polled[i]);
+        ++kept;
     }
     polled.resize(kept);
+    now.flagsSeen = flagsAtStart;
 }
 
 void ResumeAtEndOfFrame() {

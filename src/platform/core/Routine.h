@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Object.h"
+#include "platform/core/RoutineMemory.h"
 
 class Component;
 struct RoutineRun;
@@ -26,11 +27,23 @@ struct WaitRealSeconds {
     float seconds;
 };
 
-/// Goes on in the first later frame in which game time is past `time` or `*unless` is set. Much cheaper than
-/// looking each frame.
+/// Ends a `WaitPast` early. The scheduler reads flags only in a frame in which one has been set, so a
+/// routine that waits on one costs nothing until then.
+class StopFlag {
+public:
+    void Set();
+    void Clear() { set = false; }
+    explicit operator bool() const { return set; }
+
+private:
+    bool set = false;
+};
+
+/// Goes on in the first later frame in which game time is past `time` or `*unless` (if any) is set. Much
+/// cheaper than looking each frame.
 struct WaitPast {
     double time;
-    const bool* unless;
+    const StopFlag* unless = nullptr;
 };
 
 /// The last thing that a routine itself yielded. It is `None` too if the routine ended in an error.
@@ -100,6 +113,9 @@ public:
         requires std::is_base_of_v<Object, Self>
     explicit promise_type(Self& self, const Rest&...) : self(const_cast<std::remove_const_t<Self>*>(&self)) {}
 
+    static void* operator new(size_t size) { return RoutineMemory::Take(size); }
+    static void operator delete(void* frame, size_t size) noexcept { RoutineMemory::Give(frame, size); }
+
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -132,6 +148,9 @@ namespace Routines {
 RoutineHandle Start(Component& host, Routine routine);
 void StopAll(Component& host);
 void ResumeWaiting();
+/// Names memory that the running routine reads when it goes on, so that it can be fetched into the cache a
+/// little before: a routine that waits long is cold by then. Only a hint, and only the first four count.
+void WillRead(const void* memory);
 void ResumeAtEndOfFrame();
 int Count();
 

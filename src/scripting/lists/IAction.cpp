@@ -9,7 +9,7 @@ Routine IAction::Execute(Ref<SceneObject>, ActionArray, int) {
 }
 
 Routine StoppableAction::Hold(float seconds) {
-    forceStop = false;
+    forceStop.Clear();
     if (seconds >= 0) co_yield WaitPast{Time::ExactNow() + seconds, &forceStop};
     co_yield NextAction;
 }

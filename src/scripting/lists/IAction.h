@@ -54,13 +54,13 @@ protected:
 /// A waited action whose routine clears `forceStop` as it starts, and ends once it is set.
 class StoppableAction : public IAction {
 public:
-    void Stop() override { forceStop = true; }
+    void Stop() override { forceStop.Set(); }
 
 protected:
     /// Waits until `seconds` of game time are passed or it is stopped, then goes on with the next action.
     Routine Hold(float seconds);
 
-    bool forceStop = false;
+    StopFlag forceStop;
 };
 
 }  // namespace Tessarin::Core

@@ -34,6 +34,12 @@ Routine IActionsList::ExecuteRoutine(Ref<SceneObject> target, Callback<> callbac
         if (!sound) break;
         if (!waited) continue;
 
+        // What the next step most likely reads, to have it fetched before this list goes on.
+        const Ref<IAction>& next = actions[i + 1 < std::ssize(actions) ? i + 1 : 0];
+        Routines::WillRead(&actions);
+        Routines::WillRead(&next);
+        Routines::WillRead(next.Lookup());
+        Routines::WillRead(next.Get());
         co_yield waited->routine;
         const LastYield last = waited->Result();
         if (last.kind == LastYield::Kind::None) break;

@@ -137,6 +137,37 @@ TEST_F(Hooks, RoutinesStartAtOnceNestAndStopWithTheirObject) {
     EXPECT_FALSE(routine.IsRunning());
 }
 
+Routine Hold(std::string name, double seconds, const StopFlag* unless) {
+    co_yield WaitPast{Time::ExactNow() + seconds, unless};
+    Log::Info("{}@{}", name, Time::Frame());
+}
+
+Routine SetLater(StopFlag* flag) {
+    co_yield NextFrame{};
+    flag->Set();
+}
+
+TEST_F(Hooks, WaitsEndOnTheirTimeOrTheirFlagInTheOrderTheyBegan) {
+    Start("[{name: a, components: [Host]}]");
+    const Ref<Host> host = Get<Host>("a");
+    StopFlag early;
+    StopFlag never;
+    // One that waits long and is stopped costs nothing more and is let go.
+    const RoutineHandle stopped = host->StartRoutine(Hold("stopped", 1e9, nullptr));
+    host->StartRoutine(Hold("b", 0.1, &never));
+    host->StartRoutine(Hold("a", 0.1, nullptr));
+    // The flag is set by a routine polled before this one, so it ends in that same frame.
+    host->StartRoutine(SetLater(&early));
+    host->StartRoutine(Hold("flagged", 5, &early));
+    stopped.Stop();
+    Frames();
+    EXPECT_EQ(Said(), "flagged@1");
+    Frames(6);
+    EXPECT_EQ(Said(), "b@7 a@7");
+    EXPECT_EQ(Routines::Count(), 0);
+    EXPECT_FALSE(stopped.IsRunning());
+}
+
 TEST_F(Hooks, AtScaleZeroOnlyAWaitOfNothingEnds) {
     Start("[{name: a, components: [Host]}]");
     const Ref<Host> host = Get<Host>("a");
