@@ -15,6 +15,7 @@
 
 namespace {
 
+/// The three waits for a time come in this order, which `Schedule::earliest` follows.
 enum class WaitKind : uint8_t { Nothing, Frame, GameTime, RealTime, PastTime, EndOfFrame, Routine, Over };
 
 /// Keeps a float's rounding from making a wait one frame longer than it says.
@@ -53,23 +54,30 @@ struct Schedule {
     size_t ended = 0;
     /// `flagsSet` as it was when the last poll began.
     uint64_t flagsSeen = 0;
-    /// Before these times, and with no wait for a frame, no flag set and nothing to sweep, nothing is due.
-    double earliest = Forever;
-    double earliestUnscaled = Forever;
+    /// Before these times, with no wait for a frame, no flag set and nothing to sweep, nothing is due.
+    std::array<double, 3> earliest{Forever, Forever, Forever};
     bool frameWaits = false;
-
-    void Expect(const Polled& entry) {
-        if (entry.wait == WaitKind::Frame) {
-            frameWaits = true;
-        } else {
-            double& first = entry.wait == WaitKind::RealTime ? earliestUnscaled : earliest;
-            first = std::min(first, entry.until);
-        }
-    }
     std::vector<RoutineHandle> atEndOfFrame;
     int running = 0;
     /// The run whose step is under way, innermost first.
     RoutineRun* current = nullptr;
+
+    /// Notes when a new or changed entry may be due.
+    void Expect(const Polled& entry) {
+        if (entry.wait == WaitKind::Frame) {
+            frameWaits = true;
+        } else {
+            double& first =
+                earliest[static_cast<size_t>(entry.wait) - static_cast<size_t>(WaitKind::GameTime)];
+            first = std::min(first, entry.until);
+        }
+    }
+
+    bool NothingDue(double time, double unscaledTime) const {
+        return !frameWaits && flagsSet == flagsSeen && ended * 2 <= polled.size() &&
+               time + WaitSlack < earliest[0] && unscaledTime + WaitSlack < earliest[1] &&
+               time <= earliest[2];
+    }
 };
 PerRun<Schedule> schedule;
 
@@ -314,19 +322,62 @@ void WillRead(const void* memory) {
 
 namespace {
 
+/// Fetches `lines` cache lines from `memory`, which may be gone: fetching never faults.
+template <int lines>
 void Fetch(const void* memory) {
-    if (memory) __builtin_prefetch(memory);
+    if (!memory) return;
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(memory) + 64 * line);
 }
 
 void FetchRun(const RoutineRun* run) {
-    if (!run) return;
-    Fetch(run);
-    Fetch(reinterpret_cast<const char*>(run) + 64);
+    Fetch<sizeof(RoutineRun) / 64>(run);
 }
 
+/// A frame's locals come after its promise, and an object's own fields after its base's.
 void FetchReads(const RoutineRun& run) {
-    for (const void* memory : run.reads) Fetch(memory);
+    Fetch<3>(run.reads[0]);
+    Fetch<2>(run.reads[1]);
+    Fetch<2>(run.reads[2]);
+    Fetch<2>(run.reads[3]);
+    Fetch<2>(run.reads[4]);
 }
+
+/// A routine that waited long is out of the cache, and what it reads is found one pointer after another. So
+/// each due one has its run fetched some steps before its turn, then what the run points to, then what the
+/// routine that waits for it reads.
+class FetchAhead {
+public:
+    static constexpr size_t Steps = 4;
+    /// How far ahead of the step the first fetch is.
+    static constexpr size_t Reach = 3 * Steps;
+
+    /// For the entry at `i`, `Reach` steps before its turn: its run if it is due, or none.
+    void Look(size_t i, const RoutineRun* due) {
+        At(i) = due;
+        if (due) FetchRun(due);
+    }
+
+    void Before(size_t i) {
+        // One that waited for a time most often yields its last value next, and ends only after a frame; so
+        // what ending reads, and its waiter, are fetched only for one that waited for a frame.
+        if (const RoutineRun* run = At(i + 2 * Steps)) {
+            FetchReads(*run);
+            if (run->wait == Wait::Frame) {
+                Fetch<1>(run->previousOfHost);
+                Fetch<1>(run->nextOfHost);
+                FetchRun(run->firstWaiter.Run());
+            }
+        }
+        if (const RoutineRun* run = At(i + Steps); run && run->wait == Wait::Frame && run->firstWaiter.Run())
+            FetchReads(*run->firstWaiter.Run());
+        At(i) = nullptr;
+    }
+
+private:
+    const RoutineRun*& At(size_t i) { return looked[i % looked.size()]; }
+
+    std::array<const RoutineRun*, Reach + Steps> looked{};
+};
 
 }  // namespace
 
@@ -337,43 +388,26 @@ void ResumeWaiting() {
     const auto frame = static_cast<uint32_t>(Time::Frame());
     const double time = Time::ExactNow();
     const double unscaledTime = Time::ExactUnscaledNow();
+    if (now.NothingDue(time, unscaledTime)) return;
     // Once half the list is of ended routines, they are looked for; until then each goes when it would be
     // due.
     const bool sweep = now.ended * 2 > polled.size();
-    if (!sweep && !now.frameWaits && flagsAtStart == now.flagsSeen && time + WaitSlack < now.earliest &&
-        unscaledTime + WaitSlack < now.earliestUnscaled)
-        return;
     now.frameWaits = false;
-    now.earliest = now.earliestUnscaled = Forever;
+    now.earliest.fill(Forever);
 
     const auto isDue = [&](size_t i) {
         return polled[i].IsDue(frame, time, unscaledTime, flagsSet != now.flagsSeen);
     };
-    // A routine that waited long is out of the cache, and what it reads is found one pointer after another.
-    // So each due one has its run fetched some steps before its turn, then what the run points to, then
-    // what the routine that waits for it reads.
-    constexpr size_t Ahead = 4;
-    std::array<const RoutineRun*, 4 * Ahead> ahead{};
-    const auto aheadOf = [&](size_t i) -> const RoutineRun*& { return ahead[i % ahead.size()]; };
-    for (size_t i = 0; i < std::min(3 * Ahead, polled.size()); ++i)
-        if (isDue(i)) FetchRun(aheadOf(i) = polled[i].run.Run());
+    const auto dueRun = [&](size_t i) { return isDue(i) ? polled[i].run.Run() : nullptr; };
+    FetchAhead fetch;
+    for (size_t i = 0; i < std::min(FetchAhead::Reach, polled.size()); ++i) fetch.Look(i, dueRun(i));
 
     size_t kept = 0;
     // Steps append to the list, so it is walked by position.
     for (size_t i = 0; i < polled.size(); ++i) {
-        if (i + 3 * Ahead < polled.size()) {
-            aheadOf(i + 3 * Ahead) = isDue(i + 3 * Ahead) ? polled[i + 3 * Ahead].run.Run() : nullptr;
-            FetchRun(aheadOf(i + 3 * Ahead));
-        }
-        if (const RoutineRun* run = aheadOf(i + 2 * Ahead)) {
-            FetchReads(*run);
-            Fetch(run->previousOfHost);
-            Fetch(run->nextOfHost);
-            FetchRun(run->firstWaiter.Run());
-        }
-        if (const RoutineRun* run = aheadOf(i + Ahead); run && run->firstWaiter.Run())
-            FetchReads(*run->firstWaiter.Run());
-        aheadOf(i) = nullptr;
+        if (i + FetchAhead::Reach < polled.size())
+            fetch.Look(i + FetchAhead::Reach, dueRun(i + FetchAhead::Reach));
+        fetch.Before(i);
 
         const bool due = isDue(i);
         if (due || sweep) {

@@ -20,9 +20,13 @@ void IActionsList::Execute(Ref<SceneObject> target, Callback<> callback, Paramet
 Routine IActionsList::ExecuteRoutine(Ref<SceneObject> target, Callback<> callback, Parameters parameters) {
     cancelExecution = false;
     isExecuting = true;
+    // Where each action was found last, only to have the next one fetched before it is needed again.
+    std::vector<const void*> found;
     for (int64_t i = 0; i < std::ssize(actions) && !cancelExecution; i = i < 0 ? 0 : i + 1) {
         IAction* action = actions[i].Get();
         if (!action) continue;
+        found.resize(actions.size());
+        found[i] = action;
         const int index = executingIndex = static_cast<int>(i);
 
         // Kept here too, as another run of this list may replace the field meanwhile.
@@ -35,11 +39,11 @@ Routine IActionsList::ExecuteRoutine(Ref<SceneObject> target, Callback<> callbac
         if (!waited) continue;
 
         // What the next step most likely reads, to have it fetched before this list goes on.
-        const Ref<IAction>& next = actions[i + 1 < std::ssize(actions) ? i + 1 : 0];
+        const size_t next = i + 1 < std::ssize(actions) ? i + 1 : 0;
         Routines::WillRead(&actions);
-        Routines::WillRead(&next);
-        Routines::WillRead(next.Lookup());
-        Routines::WillRead(next.Get());
+        Routines::WillRead(&actions[next]);
+        Routines::WillRead(actions[next].Lookup());
+        Routines::WillRead(found[next]);
         co_yield waited->routine;
         const LastYield last = waited->Result();
         if (last.kind == LastYield::Kind::None) break;
