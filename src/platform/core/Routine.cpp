@@ -323,14 +323,15 @@ void WillRead(const void* memory) {
 namespace {
 
 /// Fetches `lines` cache lines from `memory`, which may be gone: fetching never faults.
-template <int lines>
+template <size_t lines>
 void Fetch(const void* memory) {
     if (!memory) return;
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(memory) + 64 * line);
+    for (size_t line = 0; line < lines; ++line)
+        __builtin_prefetch(static_cast<const char*>(memory) + RoutineMemory::Alignment * line);
 }
 
 void FetchRun(const RoutineRun* run) {
-    Fetch<sizeof(RoutineRun) / 64>(run);
+    Fetch<sizeof(RoutineRun) / RoutineMemory::Alignment>(run);
 }
 
 /// A frame's locals come after its promise, and an object's own fields after its base's.

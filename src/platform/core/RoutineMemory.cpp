@@ -21,7 +21,7 @@ constexpr bool Pooled = true;
 #endif
 
 constexpr size_t Sizes = 32;
-constexpr size_t SlabSize = 64 * 1024;
+constexpr size_t SlabSize = size_t{64} * 1024;
 
 struct FreeBlock {
     FreeBlock* next;

@@ -202,6 +202,7 @@ TEST_F(Hooks, ListenersChangeFromTheNextRaiseAndGoWithTheirOwner) {
     event.Add(host, &Host::Hear);
     const size_t counted = AnyEvent::AllListeners();
     {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is counted
         const Event<> copy = event;
         EXPECT_EQ(AnyEvent::AllListeners(), counted + 1);
     }
