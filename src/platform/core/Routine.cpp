@@ -39,12 +39,15 @@ struct Polled {
         if (sinceFrame == frame) return false;
         switch (wait) {
             case WaitKind::Frame: return true;
-            case WaitKind::PastTime: return now > until || (flagsChanged && unless && *unless);
+            case WaitKind::PastTime: return now > until || (flagsChanged && IsFlagged());
             case WaitKind::GameTime: return now + WaitSlack >= until;
             case WaitKind::RealTime: return unscaledNow + WaitSlack >= until;
             default: return false;
         }
     }
+
+    /// The flag is read only while the routine still waits: once it has ended, its object may be gone.
+    bool IsFlagged() const;
 };
 
 struct Schedule {
@@ -223,6 +226,10 @@ struct alignas(RoutineMemory::Alignment) RoutineRun {
 
 using Wait = RoutineRun::Wait;
 static_assert(sizeof(RoutineRun) == 128);
+
+bool Polled::IsFlagged() const {
+    return unless && run.Run()->wait == Wait::PastTime && *unless;
+}
 
 RoutineHandle::RoutineHandle(RoutineRun* run) : run(run) {
     if (run) ++run->references;
@@ -403,6 +410,7 @@ void ResumeWaiting() {
     FetchAhead fetch;
     for (size_t i = 0; i < std::min(FetchAhead::Reach, polled.size()); ++i) fetch.Look(i, dueRun(i));
 
+    bool flagsWaiting = false;
     size_t kept = 0;
     // Steps append to the list, so it is walked by position.
     for (size_t i = 0; i < polled.size(); ++i) {
@@ -411,6 +419,8 @@ void ResumeWaiting() {
         fetch.Before(i);
 
         const bool due = isDue(i);
+        // A flag set in the frame in which its wait began, before this poll, is read in the next one.
+        flagsWaiting |= polled[i].sinceFrame == frame && polled[i].unless;
         if (due || sweep) {
             RoutineRun& run = *polled[i].run.Run();
             if (due && run.wait == polled[i].wait) run.Step();
@@ -433,7 +443,7 @@ void ResumeWaiting() {
         ++kept;
     }
     polled.resize(kept);
-    now.flagsSeen = flagsAtStart;
+    if (!flagsWaiting) now.flagsSeen = flagsAtStart;
 }
 
 void ResumeAtEndOfFrame() {

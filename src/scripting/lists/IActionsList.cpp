@@ -38,12 +38,16 @@ Routine IActionsList::ExecuteRoutine(Ref<SceneObject> target, Callback<> callbac
         if (!sound) break;
         if (!waited) continue;
 
-        // What the next step most likely reads, to have it fetched before this list goes on.
-        const size_t next = i + 1 < std::ssize(actions) ? i + 1 : 0;
-        Routines::WillRead(&actions);
-        Routines::WillRead(&actions[next]);
-        Routines::WillRead(actions[next].Lookup());
-        Routines::WillRead(found[next]);
+        // What the next step most likely reads, to have it fetched before this list goes on. The action may
+        // have changed the list.
+        if (!actions.empty()) {
+            found.resize(actions.size());
+            const size_t next = i + 1 < std::ssize(actions) ? i + 1 : 0;
+            Routines::WillRead(&actions);
+            Routines::WillRead(&actions[next]);
+            Routines::WillRead(actions[next].Lookup());
+            Routines::WillRead(found[next]);
+        }
         co_yield waited->routine;
         const LastYield last = waited->Result();
         if (last.kind == LastYield::Kind::None) break;

@@ -34,9 +34,24 @@ public:
     void Hear() { Log::Info("heard"); }
 };
 
+Routine Hold(std::string name, double seconds, const StopFlag* unless);
+
+/// In its first frame, begins a long wait and stops it before the frame's waits are looked at.
+class QuickStop final : public Component {
+public:
+    StopFlag flag;
+    bool begun = false;
+    void EachFrame() override {
+        if (std::exchange(begun, true)) return;
+        StartRoutine(Hold("quick", 5, &flag));
+        flag.Set();
+    }
+};
+
 class Hooks : public GameTest {
 protected:
     Hooks() {
+        types.Add<QuickStop>("QuickStop");
         types.Add<Witness>("Witness");
         types.Add<Faulty>("Faulty");
         types.Add<Host>("Host");
@@ -166,6 +181,11 @@ TEST_F(Hooks, WaitsEndOnTheirTimeOrTheirFlagInTheOrderTheyBegan) {
     EXPECT_EQ(Said(), "b@7 a@7");
     EXPECT_EQ(Routines::Count(), 0);
     EXPECT_FALSE(stopped.IsRunning());
+
+    // Set in the frame in which the wait began, the flag ends it in the next.
+    Start("[{name: q, components: [QuickStop]}]");
+    Frames(3);
+    EXPECT_EQ(Said(), "quick@2");
 }
 
 TEST_F(Hooks, AtScaleZeroOnlyAWaitOfNothingEnds) {
