@@ -32,12 +32,18 @@ objects:
 
 TEST_F(RealWindow, AnswersAClickWhereItsPictureIs) {
     // The window is wider than the picture, which stands in its middle at 30 pixels to the unit.
-    const auto [status, errors] = Run("xvfb-run -a -s '-screen 0 1024x768x24'", R"(
+    const auto click = [&] {
+        return Run("xvfb-run -a -s '-screen 0 1024x768x24'", R"(
 $game --size 800x480 & running=$!
 while kill -0 $running; do
     window=$(xdotool search --onlyvisible --name 'Siren Shift') && xdotool mousemove --window $window 310 60 click 1
 done 2>/dev/null &
 wait $running)");
+    };
+    auto [status, errors] = click();
+    // On a loaded machine the display server itself now and then fails to come up; that is tried again.
+    for (int tries = 1; tries < 3 && errors.find("There is no display") != std::string::npos; ++tries)
+        std::tie(status, errors) = click();
     EXPECT_EQ(status, 0) << errors;
 }
 
