@@ -6,7 +6,16 @@
 
 namespace {
 
-using BodyTest = CharacterTest;
+class BodyTest : public CharacterTest {
+protected:
+    /// Starts with `character` and an object named Sign at `position` with these components.
+    void StartWithSign(const std::string& character, const std::string& position,
+                       const std::string& components) {
+        StartWith(
+            character, "{}",
+            fmt::format("\n- name: Sign\n  position: {}\n  components:\n    - {}", position, components));
+    }
+};
 using enum HumanBone;
 using enum CharacterAnimation::Layer;
 
@@ -138,12 +147,9 @@ TEST_F(BodyTest, AttachmentsMoveOverToANewModel) {
 
 TEST_F(BodyTest, AHotspotSetsTheCursorWhileThePointerIsOnItAndRestoresItWhenItGoes) {
     Write("sprites/Dot", "Sprite: {svg: '<circle r=\"9\"/>'}");
-    StartWith("Character", "{}", R"(
-- name: Sign
-  position: [3, 0.5, 2]
-  components:
-    - BoxCollider
-    - Hotspot: {cursorData: {enabled: true, mouseOverCursor: sprites/Dot, cursorPosition: [2, 3]}})");
+    StartWithSign("Character", "[3, 0.5, 2]",
+                  "BoxCollider\n    - Hotspot: {cursorData: {enabled: true, mouseOverCursor: sprites/Dot, "
+                  "cursorPosition: [2, 3]}}");
     Ask("tap Sign");
     Frames();
     EXPECT_EQ(Cursor::Current().texture, Content::Load<Texture2D>("sprites/Dot"));
@@ -156,13 +162,10 @@ TEST_F(BodyTest, AHotspotSetsTheCursorWhileThePointerIsOnItAndRestoresItWhenItGo
 
 TEST_F(BodyTest, AHotspotShowsItselfAndDrawsTheEyeWhileThePlayerIsNear) {
     Write("templates/Marker", "object: {name: Marker}");
-    StartWith("Player", "{}", R"(
-- name: Sign
-  position: [6, 1, 0]
-  components:
-    - Hotspot:
-        proximityData: {enabled: true, radius: 3, template: templates/Marker, offset: [0, 1, 0]}
-        headTrackData: {enabled: true, radius: 3, characters: [Player]})");
+    StartWithSign(
+        "Player", "[6, 1, 0]",
+        "Hotspot: {proximityData: {enabled: true, radius: 3, template: templates/Marker, offset: [0, 1, 0]}, "
+        "headTrackData: {enabled: true, radius: 3, characters: [Player]}}");
     Locomotion().Teleport({4, 0, -1});
     Wait(2);
     EXPECT_THAT(Ask("where Marker"), HasSubstr("true"));
