@@ -41,14 +41,16 @@ public:
     void WhenBecameInvisible() override { onBecameInvisibleEvents.Raise(); }
 };
 
-/// Destroys its object `destroyTime` seconds of game time after it starts.
+/// Destroys its object `destroyTime` seconds of game time after it starts; with 0, in the next frame.
 class TimedDestroy final : public Component {
 public:
     float destroyTime = 3;
 
     static void Describe(Type<TimedDestroy>& type) { type.Field("destroyTime", &TimedDestroy::destroyTime); }
 
-    void WhenStarted() override { Destroy(Owner(), destroyTime); }
+    void WhenStarted() override {
+        CallLater(destroyTime, {this, [this] { Destroy(Owner()); }});
+    }
 };
 
 class DestroyComponents final : public Component {
