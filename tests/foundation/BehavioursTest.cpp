@@ -21,7 +21,13 @@ TEST_F(SmallBehaviours, EventsFollowTheParentAndATimedObjectGoes) {
           - SendEventOnActivate: {events: [{target: $lamp, call: SetActive, with: true}]}
           - SendEventOnDeactivate: {events: [{target: $lamp, call: SetActive, with: false}]}
   - {name: brief, components: [TimedDestroy: {destroyTime: 1}]}
+  - {name: briefest, components: [TimedDestroy: {destroyTime: 0}]}
 )");
+    const Ref<SceneObject> briefest = Find("briefest");
+    Frames();
+    EXPECT_TRUE(briefest) << "no delay is the next frame";
+    Frames();
+    EXPECT_FALSE(briefest);
     for (const bool active : {false, true}) {
         Find("parent")->SetActive(active);
         EXPECT_EQ(Find("lamp")->IsActive(), active);
