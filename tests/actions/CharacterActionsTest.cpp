@@ -75,6 +75,33 @@ TEST_F(CharacterActionsTest, ThePlayerArrivesWhereTheLoadSaysOnlyOnce) {
     EXPECT_THAT(Find("Player")->Position(), IsNear(Vec3()));
 }
 
+TEST_F(CharacterActionsTest, AFailedLoadLeavesNoPlacementForALaterScene) {
+    Write("scenes/Yard",
+          "objects: [{template: templates/figures/Player, with: {locomotion: {useGravity: false}}}]");
+    Begin("ActionLoadScenePlayer: {sceneName: Nowhere, playerPosition: [1, 2, 3]}");
+    Frames(2);
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Nowhere")));
+    Scenes::Load("Yard");
+    Frames(2);
+    EXPECT_THAT(Find("Player")->Position(), IsNear(Vec3()));
+}
+
+TEST_F(CharacterActionsTest, ACrowdedCapsuleSeesEveryCollider) {
+    // More of the character's own colliders than a small buffer would hold, and then one in the way.
+    std::string pebbles;
+    for (int i = 0; i < 60; ++i)
+        pebbles += "{name: Pebble, position: [0, 0.5, 0], components: [SphereCollider: {radius: 0.05}]}, ";
+    stage += fmt::format(
+        "\n- {{name: Crowd, position: [6, 0, 0], components: [CapsuleMover, Character], children: [{}]}}",
+        pebbles);
+    stage += "\n- {name: Rock, position: [6, 1, 0], components: [SphereCollider: {radius: 0.1}]}";
+    Load("ConditionCharacterCapsule: {character: Invoker, height: 1.8}");
+    Find("Rock")->SetPosition(Find("Crowd")->Position() + Vec3(0, 1, 0));
+    EXPECT_FALSE(Get<Tessarin::ICondition>("Script")->Check(Find("Crowd")));
+    Find("Rock")->SetActive(false);
+    EXPECT_TRUE(Get<Tessarin::ICondition>("Script")->Check(Find("Crowd")));
+}
+
 TEST_F(CharacterActionsTest, ConditionsSeeTheCharacterAndItsRoom) {
     const std::pair<const char*, bool> cases[] = {
         {"ConditionCharacterProperty: {property: IsRunning}", true},

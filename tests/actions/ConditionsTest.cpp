@@ -8,7 +8,7 @@ protected:
     ConditionLeaves() {
         Write(GlobalsPath, DefiningGlobals(R"(
             {name: N, type: Number, value: 2.5}, {name: Ten, type: Number, value: 10}, {name: B, type: Bool, value: true},
-            {name: S, type: String, value: Hi}, {name: V, type: Vector3, value: [1, 2, 3]},
+            {name: S, type: String, value: Hi}, {name: E, type: String}, {name: V, type: Vector3, value: [1, 2, 3]},
             {name: C, type: Color, value: "#FF0000"}, {name: O, type: SceneObject})"));
         stage = R"(
 - {name: Off, id: off, active: false, tag: Dark, components: [RigidBody: {isKinematic: true}],
@@ -32,6 +32,8 @@ TEST_F(ConditionLeaves, AnswerForTheScene) {
         {"ConditionVariableBool: {variable: {global: Nobody}, compareTo: false}", false},
         {"ConditionVariableString: {variable: {global: S}, compareTo: hi}", false},
         {"ConditionVariableString: {variable: {global: S}, compareTo: Hi}", true},
+        {"ConditionVariableString: {variable: {global: E}}", true},
+        {"ConditionVariableString: {variable: {global: Nobody}}", false},
         {"ConditionVariableColor: {variable: {global: C}, compareTo: [1, 0.000001, 0]}", true},
         {"ConditionVariableVector3: {variable: {global: V}, compareTo: [1, 2, 3.001]}", false},
         {"ConditionVariableSceneObject: {variable: {global: O}}", true},

@@ -7,7 +7,8 @@ protected:
     ObjectActions() {
         stage = R"(
 - {name: Box, id: box, components: [HookPlayer, Actions: [ActionDebugMessage: heard]]}
-- {name: Shelf, id: shelf, position: [10, 0, 0], rotation: [0, 90, 0], components: [RigidBody: {isKinematic: true}, Joint]})";
+- {name: Shelf, id: shelf, position: [10, 0, 0], rotation: [0, 90, 0], components: [RigidBody: {isKinematic: true}, Joint]}
+- {name: Lamp, id: lamp, components: [Light, Camera, CanvasGroup, Text, AudioSource, SphereCollider]})";
     }
 };
 
@@ -29,6 +30,16 @@ TEST_F(ObjectActions, ChangeObjectsAndComponents) {
           "get Shelf Joint.enabled", "true"},
          {"ActionSendMessage: {target: $box, method: Execute}", "log",
           R"([{"level":"info","text":"heard"}])"}});
+
+    // Only renderers, colliders, animators, audio sources and scripted behaviours have a switch to turn.
+    const std::pair<const char*, const char*> switches[] = {
+        {"Light", "true"}, {"Camera", "true"},       {"CanvasGroup", "true"},
+        {"Text", "false"}, {"AudioSource", "false"}, {"SphereCollider", "false"}};
+    for (const auto& [kind, enabled] : switches) {
+        Perform(
+            fmt::format("ActionEnableComponent: {{target: $lamp, componentName: {}, enable: false}}", kind));
+        EXPECT_EQ(Ask(fmt::format("get Lamp {}.enabled", kind)), enabled) << kind;
+    }
 
     Perform(R"(ActionAddComponent: {target: $box, componentName: Actions, unique: true},
                ActionAddComponent: {target: $box, componentName: Actions})");

@@ -64,7 +64,10 @@ TEST_F(RenderActions, ChangeOneRenderersMaterial) {
         {"ActionChangeMaterial: {targetRenderer: $wall, material: materials/Blue, materialIndex: -1}", red},
         {R"(ActionMaterialTransitionValue: {targetObject: $wall, duration: 0, propertyName: _Color,
                                             propertyValueType: Color, color: '#0000FF'})",
-         blue}};
+         blue},
+        {R"(ActionMaterialTransitionValue: {targetObject: $wall, duration: -1, propertyName: _Color,
+                                            propertyValueType: Color, color: '#0000FF'})",
+         red}};
     for (const auto& [action, color] : cases) {
         Perform(action);
         EXPECT_EQ(MaterialOf("Wall").MainColor(), color) << action;

@@ -52,6 +52,33 @@ TEST_F(VariableActions, AssignAndCompute) {
          {"ActionVariableDebug: {variable: {global: N}}", "log", R"([{"level":"info","text":"N: 10"}])"}});
 }
 
+TEST_F(VariableActions, AnAbsentInvokerIsWrittenOnlyAsAnObject) {
+    Load(
+        R"(Actions: [ActionVariablesAssignSceneObject: {variable: {global: O}, valueFrom: ListVariable, list: $list},
+                      ActionVariablesAssignSceneObject: {variable: {global: O}, valueFrom: Invoker},
+                      ActionVariablesAssignString: {variable: {global: S}, valueFrom: Invoker},
+                      ActionVariablesAssignVector3: {variable: {global: V}, valueFrom: Invoker}])");
+    Ask("call Script Actions.Execute");
+    Frames();
+    EXPECT_EQ(Ask("var O"), "null");
+    EXPECT_EQ(Ask("var S"), R"("text")");
+    EXPECT_EQ(Ask("var V"), "[0,0,0]");
+}
+
+TEST_F(VariableActions, TheMultiplicationHelperReadsWithoutTheInvoker) {
+    stage +=
+        "\n- {name: Fixed, id: fixed, components: [LocalVariables: {references: [{name: X, type: Number, "
+        "value: 3}]}]}";
+    Load(R"(LocalVariables: {references: [{name: X, type: Number, value: 5}]},
+            Actions: [ActionVariableMultiplicationHelper: {result: {global: M}, multiplied: {local: X, on: $fixed}, value: 2},
+                      ActionVariableMultiplicationHelper: {result: {global: N}, multiplied: {local: X}, value: 2}])");
+    Get<Tessarin::Actions>("Script")->Execute(Find("Script"));
+    Frames();
+    EXPECT_EQ(Ask("var M"), "6");
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("none is no float"))) << "the invoker's own X is not read";
+    EXPECT_EQ(Ask("var N"), "10");
+}
+
 TEST_F(VariableActions, MathTakesLargeNumbersInAnyCulture) {
     prepare = [] { Culture::SetCurrent(Culture::Named("es-ES")); };
     Try({{R"(ActionVariablesAssignNumber: {variable: {global: N}, value: 1e10},

@@ -21,7 +21,20 @@ TEST_F(SmallBehaviours, EventsFollowTheParentAndATimedObjectGoes) {
           - SendEventOnActivate: {events: [{target: $lamp, call: SetActive, with: true}]}
           - SendEventOnDeactivate: {events: [{target: $lamp, call: SetActive, with: false}]}
   - {name: brief, components: [TimedDestroy: {destroyTime: 1}]}
+  - {name: briefest, components: [TimedDestroy: {destroyTime: 0}]}
+  - {name: stowed, components: [TimedDestroy: {destroyTime: 1}]}
+  - {name: stowedAtOnce, components: [TimedDestroy: {destroyTime: 0}]}
 )");
+    const Ref<SceneObject> briefest = Find("briefest");
+    const Ref<SceneObject> stowed = Find("stowed");
+    const Ref<SceneObject> stowedAtOnce = Find("stowedAtOnce");
+    Frames();
+    EXPECT_TRUE(briefest) << "no delay is the next frame";
+    stowed->SetActive(false);
+    stowedAtOnce->SetActive(false);
+    Frames();
+    EXPECT_FALSE(briefest);
+    EXPECT_FALSE(stowedAtOnce) << "an inactive object goes all the same";
     for (const bool active : {false, true}) {
         Find("parent")->SetActive(active);
         EXPECT_EQ(Find("lamp")->IsActive(), active);
@@ -29,8 +42,10 @@ TEST_F(SmallBehaviours, EventsFollowTheParentAndATimedObjectGoes) {
     const Ref<SceneObject> brief = Find("brief");
     Wait(0.9);
     EXPECT_TRUE(brief);
+    EXPECT_TRUE(stowed);
     Wait(0.2);
     EXPECT_FALSE(brief);
+    EXPECT_FALSE(stowed) << "an inactive object goes all the same";
 }
 
 TEST_F(SmallBehaviours, ADragTurnsTheObjectOnlyWhileActive) {

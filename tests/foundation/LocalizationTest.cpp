@@ -68,6 +68,11 @@ TEST_F(GameLanguage, TextsGoOutToTranslatorsAndComeBack) {
     content.Write("import.json", R"x([{"Tags":"a","English (9)":"1"},{"Tags":"a","English (9)":"2"}])x");
     EXPECT_THROW(data->JsonToDictionary(), Error);
     EXPECT_EQ(data->GetDataAsList(), kept) << "a failed import loses nothing";
+
+    content.Write("import.json", R"x([{"Tags":"bye","Deutsch (7)":"Tschuess"}])x");
+    data->JsonToDictionary();
+    EXPECT_EQ(data->GetDataAsList()[1], (std::vector<std::string>{"bye", "", "Tschuess"}))
+        << "a tag with a gap keeps its texts under their languages";
 }
 
 }  // namespace

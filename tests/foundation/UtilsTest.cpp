@@ -98,7 +98,24 @@ TEST_F(Utilities, RoundingAnglesAndNames) {
     EXPECT_EQ(Parse("(1.0, 2.0)"), Vec3(0));
     EXPECT_THAT(Problems(), ElementsAre("Error parsing string (1.0, 2.0) into a Vector3"));
     EXPECT_EQ(EnumUtils::ToEnum<Crew>("COPS"), Crew::Police);
-    EXPECT_EQ(EnumUtils::ToAlias<Crew>("police"), "cops");
+    for (const auto& [text, alias] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"police", "cops"}, {"POLICE", "cops"}, {"cops", "cops"}, {"Fire", ""}, {"army", ""}})
+        EXPECT_EQ(EnumUtils::ToAlias<Crew>(text), alias) << text;
+}
+
+TEST_F(Utilities, AVectorIsReadInTheCulturesFormAndInThePointForm) {
+    const Vec3 read(1.5f, 2, 3);
+    const std::tuple<const char*, const char*, Vec3> cases[] = {{"en-US", "(1.5, 2.0, 3.0)", read},
+                                                                {"en-US", "(1,5; 2,0; 3,0)", Vec3(0)},
+                                                                {"es-ES", "(1.5, 2.0, 3.0)", read},
+                                                                {"es-ES", "(1,5; 2,0; 3,0)", read}};
+    for (const auto& [culture, text, vector] : cases) {
+        prepare = [culture] { Culture::SetCurrent(Culture::Named(culture)); };
+        Start();
+        EXPECT_EQ(MathUtils::Parse(text), vector) << culture << ' ' << text;
+        // A comma is no decimal point in English, and reading it as a group separator would give 15.
+        EXPECT_EQ(Problems().size(), vector == Vec3(0) ? 1u : 0u) << culture << ' ' << text;
+    }
 }
 
 TEST_F(Utilities, RandomPicksFollowTheirWeightsAndNeverRepeatAnElement) {

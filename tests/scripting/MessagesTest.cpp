@@ -3,6 +3,7 @@
 #include "platform/interface/CanvasGroup.h"
 #include "platform/interface/graphics/Text.h"
 #include "scripting/lists/IAction.h"
+#include "scripting/messages/SimpleMessageManager.h"
 #include "support/GameTest.h"
 
 using OnScreenMessages = GameTest;
@@ -39,6 +40,24 @@ TEST_F(OnScreenMessages, StoppingOneEndsItsVoiceAndNotItsNextRun) {
     Ask("call a Actions.Execute");
     Wait(1.9);
     EXPECT_EQ(Get<CanvasGroup>("Box")->alpha, 1);
+}
+
+TEST_F(OnScreenMessages, OneWhoseSceneWentLeavesTheNextScenesBoxAlone) {
+    Write("scenes/Next",
+          "objects: [{name: b, components: [Actions: [ActionSimpleMessageShow: {message: Two, time: 5}]]}]");
+    Start(
+        "[{name: a, components: [PersistAcrossScenes, Actions: [ActionSimpleMessageShow: {message: One, "
+        "time: 1}]]}]");
+    Ask("call a Actions.Execute");
+    Wait(0.5);
+    Scenes::Load("Next");
+    Frames();
+    Ask("call b Actions.Execute");
+    Wait(1.5);
+    EXPECT_EQ(Ask("get a IActionsList.isExecuting"), "false");
+    EXPECT_EQ(Get<Text>("Box/Text")->text, "Two");
+    EXPECT_EQ(Get<CanvasGroup>("Box")->alpha, 1);
+    EXPECT_EQ(FindAll<Tessarin::Messages::SimpleMessageManager>().size(), 1u);
 }
 
 TEST_F(OnScreenMessages, AFloatingOneFacesTheCameraAndGoesInRealTime) {

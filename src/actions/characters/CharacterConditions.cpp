@@ -44,6 +44,7 @@ public:
         const Vec3 bottom = subject->Owner()->Position() + Axis::Up * (radius + 0.01f);
         const Shape room =
             Shape::Capsule(bottom, bottom + Axis::Up * std::max(0.0f, height - 2 * radius), radius);
+        // Every collider in the room is looked at: a cap on their number would miss what stands beyond it.
         return std::ranges::all_of(
             Physics::Overlapping(room, layerMask, Triggers::Ignore),
             [&](Ref<Collider> other) { return other->Owner()->IsWithin(subject->Owner()); });

@@ -64,12 +64,18 @@ public:
     }
 };
 
-/// A missing variable equals an empty text or reference, and nothing else.
+/// An empty value equals an empty text or reference, and nothing else. A variable that does not exist holds
+/// no text at all, so it equals no text either.
 template <class T>
 class VariableEquality : public VariableComparison<BaseProperty<T>> {
     bool Compare(Ref<SceneObject> target) final {
         const Value held = this->variable.Get(target);
         if (held.IsNone() && !held.TryAs<T>()) return false;
+        if constexpr (std::same_as<T, std::string>) {
+            if (held.IsNone() &&
+                this->variable.GetVariableDataType(target) == Variables::Variable::DataType::Null)
+                return false;
+        }
         return Same(held.As<T>(), this->compareTo.GetValue(target));
     }
 };

@@ -63,11 +63,23 @@ public:
     void Change(Container& chest, Ref<SceneObject>) override { chest.GiveAllToPlayer(); }
 };
 
-class ActionContainerDump final : public IActionContainer {
+/// Moves everything the player holds into the container. Without a container nothing is taken, or it would
+/// be lost.
+class ActionContainerDump final : public InstantAction {
 public:
-    void Change(Container& chest, Ref<SceneObject>) override {
-        const OrderedMap<int, int> held = InventoryManager::Instance()->playerInventory.items;
-        for (const auto& [uuid, count] : held) chest.TakeFromPlayer(uuid, count);
+    TargetSceneObject container{SceneObjectSource::Invoker};
+
+    static void Describe(Type<ActionContainerDump>& type) {
+        type.Field("container", &ActionContainerDump::container);
+    }
+
+    void Run(Ref<SceneObject> invoker) override {
+        const Ref<Container> chest = container.GetComponent<Container>(invoker);
+        if (!chest) return;
+        const Ref<InventoryManager> inventory = InventoryManager::Instance();
+        // Each count is read when its turn comes: taking one item may change what else is held.
+        for (const int uuid : inventory->playerInventory.items.Keys())
+            chest->TakeFromPlayer(uuid, inventory->GetInventoryAmountOfItem(uuid));
     }
 };
 
@@ -104,7 +116,7 @@ void RegisterContainerActions(TypeRegistry& types) {
     types.Add<ActionContainerAdd, IActionContainer>("ActionContainerAdd");
     types.Add<ActionContainerRemove, IActionContainer>("ActionContainerRemove");
     types.Add<ActionContainerRetrieve, IActionContainer>("ActionContainerRetrieve");
-    types.Add<ActionContainerDump, IActionContainer>("ActionContainerDump");
+    types.Add<ActionContainerDump, IAction>("ActionContainerDump");
     types.Add<ActionLootTable, IAction>("ActionLootTable");
 }
 

@@ -125,43 +125,48 @@ public:
     }
 };
 
-DESCRIBED_ENUM(WindowState, IsOpen, IsClosed);
-
-class ConditionInventoryUI final : public ICondition {
+/// Asks whether a window is open, or whether it is closed.
+class WindowCondition : public ICondition {
 public:
-    WindowState inventory = WindowState::IsOpen;
+    NESTED_ENUM(State, IsOpen, IsClosed);
+
+protected:
+    WindowCondition() = default;
+
+    static bool Holds(State state, bool open) { return open == (state == State::IsOpen); }
+};
+
+class ConditionInventoryUI final : public WindowCondition {
+public:
+    State inventory = State::IsOpen;
 
     static void Describe(Type<ConditionInventoryUI>& type) {
         type.Field("inventory", &ConditionInventoryUI::inventory);
     }
 
-    bool Check() override {
-        return InventoryUIManager::IsInventoryOpen() == (inventory == WindowState::IsOpen);
-    }
+    bool Check() override { return Holds(inventory, InventoryUIManager::IsInventoryOpen()); }
 };
 
-class ConditionContainerUI final : public ICondition {
+class ConditionContainerUI final : public WindowCondition {
 public:
-    WindowState container = WindowState::IsOpen;
+    State container = State::IsOpen;
 
     static void Describe(Type<ConditionContainerUI>& type) {
         type.Field("container", &ConditionContainerUI::container);
     }
 
-    bool Check() override {
-        return ContainerUIManager::IsContainerOpen() == (container == WindowState::IsOpen);
-    }
+    bool Check() override { return Holds(container, ContainerUIManager::IsContainerOpen()); }
 };
 
-class ConditionMerchantUI final : public ICondition {
+class ConditionMerchantUI final : public WindowCondition {
 public:
-    WindowState merchant = WindowState::IsOpen;
+    State merchant = State::IsOpen;
 
     static void Describe(Type<ConditionMerchantUI>& type) {
         type.Field("merchant", &ConditionMerchantUI::merchant);
     }
 
-    bool Check() override { return MerchantUIManager::IsMerchantOpen() == (merchant == WindowState::IsOpen); }
+    bool Check() override { return Holds(merchant, MerchantUIManager::IsMerchantOpen()); }
 };
 
 }  // namespace

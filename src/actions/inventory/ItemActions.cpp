@@ -34,15 +34,17 @@ public:
     }
 };
 
-DESCRIBED_ENUM(CURRENCY_OPERATION, Add, Substract);
-
-void ChangeCoins(CURRENCY_OPERATION operation, int amount) {
-    if (operation == CURRENCY_OPERATION::Add) InventoryManager::Instance()->AddCurrency(amount);
-    if (operation == CURRENCY_OPERATION::Substract) InventoryManager::Instance()->SubstractCurrency(amount);
+/// Any operation but these two changes nothing.
+template <class Operation>
+void ChangeCoins(Operation operation, int amount) {
+    if (operation == Operation::Add) InventoryManager::Instance()->AddCurrency(amount);
+    if (operation == Operation::Substract) InventoryManager::Instance()->SubstractCurrency(amount);
 }
 
 class ActionInventoryCurrency final : public InstantAction {
 public:
+    NESTED_ENUM(CURRENCY_OPERATION, Add, Substract);
+
     CURRENCY_OPERATION operation = CURRENCY_OPERATION::Add;
     int amount = 0;
 
@@ -57,6 +59,8 @@ public:
 /// The same, with an amount that may come from a variable.
 class ActionCurrency final : public InstantAction {
 public:
+    NESTED_ENUM(CURRENCY_OPERATION, Add, Substract);
+
     CURRENCY_OPERATION operation = CURRENCY_OPERATION::Add;
     NumberProperty amount;
 

@@ -10,11 +10,10 @@ namespace Tessarin::Inventory {
 
 namespace {
 
-DESCRIBED_ENUM(ACTION_TYPE, Open, Close);
-
 class ActionInventoryMenu final : public InstantAction {
 public:
     NESTED_ENUM(MENU_TYPE, Inventory);
+    NESTED_ENUM(ACTION_TYPE, Open, Close);
 
     MENU_TYPE menuType = MENU_TYPE::Inventory;
     ACTION_TYPE actionType = ACTION_TYPE::Open;
@@ -33,15 +32,17 @@ public:
 
 class ActionContainerUI final : public InstantAction {
 public:
+    NESTED_ENUM(Action, Open, Close);
+
     TargetSceneObject container{SceneObjectSource::Invoker};
-    ACTION_TYPE action = ACTION_TYPE::Open;
+    Action action = Action::Open;
 
     static void Describe(Type<ActionContainerUI>& type) {
         type.Field("container", &ActionContainerUI::container).Field("action", &ActionContainerUI::action);
     }
 
     void Run(Ref<SceneObject> invoker) override {
-        if (action == ACTION_TYPE::Close) return ContainerUIManager::CloseContainer();
+        if (action == Action::Close) return ContainerUIManager::CloseContainer();
         if (const auto chest = container.GetComponent<Container>(invoker))
             ContainerUIManager::OpenContainer(chest);
     }
@@ -49,6 +50,8 @@ public:
 
 class ActionMerchantMenu final : public InstantAction {
 public:
+    NESTED_ENUM(ACTION_TYPE, Open, Close);
+
     ACTION_TYPE actionType = ACTION_TYPE::Open;
     Ref<Merchant> merchant;
 

@@ -28,10 +28,12 @@ public:
 protected:
     MessageAction() = default;
 
-    Routine SpeakAndHold() {
+    void StartSpeaking() {
         if (audioClip)
             AudioManager::Instance()->PlayVoice(audioClip, 0, 1, DatabaseGeneral::Load()->voiceAudioMixer);
-        forceStop.Clear();
+    }
+
+    Routine HoldAndFallSilent() {
         co_yield WaitPast{Time::ExactNow() + time, &forceStop};
         if (audioClip) AudioManager::Instance()->StopVoice(audioClip, 0);
     }
@@ -40,9 +42,11 @@ protected:
 class ActionSimpleMessageShow final : public MessageAction {
 public:
     Routine Execute(Ref<SceneObject>, ActionArray, int) override {
+        forceStop.Clear();
+        StartSpeaking();
         const Ref<SimpleMessageManager> box = SimpleMessageManager::Instance();
         box->ShowText(message.GetText(), color);
-        co_yield SpeakAndHold();
+        co_yield HoldAndFallSilent();
         // If the box went with its scene, the next scene's is not this action's to close.
         if (box) box->HideText();
         co_yield NextAction;
@@ -59,9 +63,11 @@ public:
     }
 
     Routine Execute(Ref<SceneObject> invoker, ActionArray, int) override {
+        forceStop.Clear();
         if (const Ref<SceneObject> speaker = target.GetTransform(invoker)) {
+            StartSpeaking();
             FloatingMessageManager::Show(message.GetText(), color, speaker, offset, time);
-            co_yield SpeakAndHold();
+            co_yield HoldAndFallSilent();
         }
         co_yield NextAction;
     }

@@ -1,9 +1,22 @@
 #include "actions/Families.h"
 #include "actions/ObjectAction.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/cameras/LookAtConstraint.h"
 #include "platform/content/Copy.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/interface/Canvas.h"
+#include "platform/interface/CanvasGroup.h"
 #include "platform/interface/RectTransform.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/particles/ParticleEffect.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ReflectionProbe.h"
+#include "platform/render/VideoPlayer.h"
+#include "platform/render/renderers/Renderer.h"
+#include "platform/timeline/TimelineDirector.h"
 #include "scripting/services/PoolManager.h"
 #include "scripting/targets/TargetPosition.h"
 #include "scripting/variables/Properties.h"
@@ -57,8 +70,8 @@ public:
     }
 };
 
-/// Bodies, joints and rectangles have no switch of their own, so they are left as they are: `ActionRigidbody`
-/// stills a body.
+/// Switches renderers, colliders, animators, audio sources and every scripted behaviour, interface graphics
+/// among them. The platform's other kinds are left as they are: `ActionRigidbody` stills a body, for one.
 class ActionEnableComponent final : public ObjectAction {
 public:
     std::string componentName;
@@ -72,9 +85,20 @@ public:
     void ActOn(SceneObject& object, Ref<SceneObject> invoker) override {
         const TypeInfo* type = Application::Types().Find(componentName);
         const Ref<Component> component = type ? object.Get(*type) : nullptr;
-        if (!component || component.As<RigidBody>() || component.As<Joint>() || component.As<RectTransform>())
-            return;
-        component->SetEnabled(enable.GetValue(invoker));
+        if (component && HasSwitch(component)) component->SetEnabled(enable.GetValue(invoker));
+    }
+
+private:
+    static bool HasSwitch(Ref<Component> component) {
+        if (component.As<Renderer>() || component.As<Animator>() || component.As<AudioSource>()) return true;
+        return !OneOfKinds<Camera, Light, Canvas, CanvasGroup, RectTransform, RigidBody, Joint,
+                           NavigationAgent, ParticleEffect, LookAtConstraint, TimelineDirector, VideoPlayer,
+                           ReflectionProbe>(component);
+    }
+
+    template <class... Kinds>
+    static bool OneOfKinds(Ref<Component> component) {
+        return (... || static_cast<bool>(component.As<Kinds>()));
     }
 };
 

@@ -82,7 +82,8 @@ public:
                                                              ? object->GetAllInChildren<Renderer>()
                                                              : std::vector{object->Get<Renderer>()};
             const double start = Time::ExactNow();
-            if (duration <= 0) Approach(renderers, 1, invoker);
+            // No time at all is the whole way there, not a share of 0 / 0. A negative time is never reached.
+            if (duration == 0) Approach(renderers, 1, invoker);
             while (object && duration > 0 && Time::ExactNow() - start <= duration) {
                 Approach(renderers, static_cast<float>((Time::ExactNow() - start) / duration), invoker);
                 co_yield NextFrame{};

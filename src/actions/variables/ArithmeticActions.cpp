@@ -108,7 +108,7 @@ public:
     }
 };
 
-/// `result` is reached without the invoker.
+/// Reads and writes without the invoker, so it serves global variables and those of a fixed object.
 class ActionVariableMultiplicationHelper final : public InstantAction {
 public:
     VariableProperty result;
@@ -120,9 +120,9 @@ public:
         type.Field("result", &A::result).Field("multiplied", &A::multiplied).Field("value", &A::value);
     }
 
-    void Run(Ref<SceneObject> target) override {
-        const float first = multiplied.GetValue(target);
-        result.Set(first * value.GetValue(target));
+    void Run(Ref<SceneObject>) override {
+        const float first = multiplied.GetValue(nullptr);
+        result.Set(first * value.GetValue(nullptr));
     }
 };
 

@@ -30,8 +30,8 @@ protected:
 template <class T>
 class SourcedAssignment : public Assignment<T> {
 protected:
-    /// What the player or the invoker stands for.
-    virtual T Of(SceneObject& object) const = 0;
+    /// What the player or the invoker stands for; nothing to write if it is absent and has no name or place.
+    virtual std::optional<Value> Of(Ref<SceneObject> object) const = 0;
 
     void ExecuteAssignement(Ref<SceneObject> target) final {
         if (const std::optional<Value> value = Source(target)) this->variable.Set(*value, target);
@@ -40,12 +40,9 @@ protected:
 private:
     std::optional<Value> Source(Ref<SceneObject> target) const {
         using From = IActionVariablesAssign::ValueFrom;
-        const auto of = [&](Ref<SceneObject> object) {
-            return object ? std::optional<Value>(Of(*object)) : std::nullopt;
-        };
         switch (this->valueFrom) {
-            case From::Player: return of(HookPlayer::Marked());
-            case From::Invoker: return of(target);
+            case From::Player: return Of(HookPlayer::Marked());
+            case From::Invoker: return Of(target);
             case From::Constant: return Value(this->value);
             case From::GlobalVariable: return this->global.Get();
             case From::LocalVariable: return this->local.Get(target);
@@ -73,16 +70,21 @@ public:
 class ActionVariablesAssignSprite final : public Assignment<Ref<Sprite>> {};
 class ActionVariablesAssignTexture2D final : public Assignment<Ref<Texture2D>> {};
 
+/// An absent player or invoker is written as none.
 class ActionVariablesAssignSceneObject final : public SourcedAssignment<Ref<SceneObject>> {
-    Ref<SceneObject> Of(SceneObject& object) const override { return &object; }
+    std::optional<Value> Of(Ref<SceneObject> object) const override { return Value(object); }
 };
 
 class ActionVariablesAssignString final : public SourcedAssignment<std::string> {
-    std::string Of(SceneObject& object) const override { return object.name; }
+    std::optional<Value> Of(Ref<SceneObject> object) const override {
+        return object ? std::optional<Value>(object->name) : std::nullopt;
+    }
 };
 
 class ActionVariablesAssignVector3 final : public SourcedAssignment<Vec3> {
-    Vec3 Of(SceneObject& object) const override { return object.Position(); }
+    std::optional<Value> Of(Ref<SceneObject> object) const override {
+        return object ? std::optional<Value>(object->Position()) : std::nullopt;
+    }
 };
 
 class ActionSetVariableNumberToOtherVariable final : public InstantAction {

@@ -1,4 +1,5 @@
 #include "foundation/Families.h"
+#include "platform/core/MainThread.h"
 #include "platform/render/renderers/Renderer.h"
 
 namespace {
@@ -41,14 +42,20 @@ public:
     void WhenBecameInvisible() override { onBecameInvisibleEvents.Raise(); }
 };
 
-/// Destroys its object `destroyTime` seconds of game time after it starts.
+/// Destroys its object `destroyTime` seconds of game time after it starts, with 0 in the next frame, whether
+/// or not the object is still active then.
 class TimedDestroy final : public Component {
 public:
     float destroyTime = 3;
 
     static void Describe(Type<TimedDestroy>& type) { type.Field("destroyTime", &TimedDestroy::destroyTime); }
 
-    void WhenStarted() override { Destroy(Owner(), destroyTime); }
+    // Not a routine, which would end when the object is deactivated.
+    void WhenStarted() override {
+        if (destroyTime > 0) return Destroy(Owner(), destroyTime);
+        // At once would be the end of this frame; no delay still waits for the next.
+        MainThread::Post([owner = Owner()] { Destroy(owner); });
+    }
 };
 
 class DestroyComponents final : public Component {

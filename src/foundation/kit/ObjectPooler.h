@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/kit/LazySingleton.h"
+#include "platform/core/PerRun.h"
+#include "platform/core/Scenes.h"
 
 namespace Wendrel {
 
@@ -17,8 +18,15 @@ struct PoolItem {
 };
 
 /// Named pools of objects, which are its children. An object is free whenever it is inactive.
-class ObjectPooler final : public LazySingleton<ObjectPooler> {
+class ObjectPooler final : public Component {
 public:
+    /// Found in the loaded scenes as a `LazySingleton` is, though it is not one. None if no active object
+    /// carries one.
+    static Ref<ObjectPooler> Instance() {
+        if (!*m_instance) *m_instance = FindFirst<ObjectPooler>();
+        return *m_instance;
+    }
+
     /// A pool's name, or one of the well-known ones.
     struct Name : std::string {
         Name(const char* name) : std::string(name) {}
@@ -46,6 +54,8 @@ public:
     void WhenCreated() override { CreateObjectPool(); }
 
 private:
+    static inline PerRun<Ref<ObjectPooler>> m_instance;
+
     /// One for each of `itemsToPool`.
     std::vector<std::vector<Ref<SceneObject>>> pooledItemsList;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/kit/LazySingleton.h"
 #include "foundation/sound/WdrSoundManger.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Type.h"

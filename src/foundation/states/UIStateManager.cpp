@@ -19,9 +19,9 @@ bool UIStateManager::IsPopupOpen() const {
 }
 
 void UIStateManager::WhenCreated() {
-    // In two steps, as those who hear the first "OnAllUIClosed" may already use the gate.
-    m_FSM = std::make_unique<Machine>(this, m_States, m_Debug, false);
-    m_FSM->SetInitialState(mInitialUiState);
+    // The first "OnAllUIClosed" is raised while the machine is being made, before the gate has it: its one
+    // listener, the popup, waits before it uses the gate.
+    m_FSM = std::make_unique<Machine>(this, m_States, mInitialUiState, m_Debug, false);
 }
 
 void UIStateAllClosed::BuildTransitions() {
