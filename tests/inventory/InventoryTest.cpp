@@ -388,20 +388,29 @@ TEST_F(Items, ADamagedRecordLoadsWhatIsSound) {
     EXPECT_EQ(locker->GetAmount(Water), INT32_MAX);
 }
 
-TEST_F(Items, AContainerGoneBeforeItsFirstFrameKeepsItsRecord) {
+TEST_F(Items, AnObjectThatNeverStartedLeavesTheRecordsAlone) {
     EnterSupplied();
+    Bag().Equip(Find("Holder"), Desk, 1);
     Get<Container>("Locker")->RemoveItem(Water, 5);
     SaveLoadManager::Instance()->Save(0);
-    const std::string stored = Stored("container:locker");
-    ASSERT_THAT(stored, HasSubstr(R"({"uuid":2,"amount":2})"));
-    SaveLoadManager::Instance()->Load(0);
-    const auto locker = Find("Locker");
-    locker->SetActive(false);
+    const std::string chest = Stored("container:locker");
+    const std::string desk = Stored("equip:desk");
+    ASSERT_THAT(chest, HasSubstr(R"({"uuid":2,"amount":2})"));
+    Destroy(Find("Locker"));
+    Destroy(Find("Holder"));
     Frames();
-    Destroy(locker);
+    // Made, but put away before they start.
+    const auto twin = SceneObject::Make("Twin");
+    for (const Ref<GlobalID> part :
+         {twin->Add<Container>().As<GlobalID>(), twin->Add<CharacterEquipment>().As<GlobalID>()}) {
+        part->SetEnabled(false);
+        part->gid = part.As<Container>() ? "locker" : "desk";
+    }
+    Destroy(twin);
     Frames();
     SaveLoadManager::Instance()->Save(0);
-    EXPECT_EQ(Stored("container:locker"), stored);
+    EXPECT_EQ(Stored("container:locker"), chest);
+    EXPECT_EQ(Stored("equip:desk"), desk);
 }
 
 TEST_F(Items, LootFallsByItsWeights) {
