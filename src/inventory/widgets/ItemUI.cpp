@@ -148,7 +148,7 @@ void ItemsListUI::SetItemTypes(int mask) {
 }
 
 void ItemsListUI::UpdateItems() {
-    // Its tiles stay as they are.
+    // Without a template no tile can be made, and those it has are left as they are.
     if (!tileTemplate)
         return Log::Error("No inventory item UI prefab found. Fill the required field at {0}",
                           "Tessarin/Preferences and head to Inventory -> Settings");
