@@ -204,7 +204,7 @@ float InventoryManager::GetCurrentWeight() {
 }
 
 float InventoryManager::WeightLimit() {
-    return DatabaseInventory::Settings().maxInventoryWeight.GetValue(HookPlayer::Marked());
+    return Settings().maxInventoryWeight.GetValue(HookPlayer::Marked());
 }
 
 bool InventoryManager::UseRecipe(int uuid1, int uuid2) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "actions/LeafTest.h"
 #include "inventory/equipment/CharacterEquipment.h"
 #include "inventory/trade/LootTable.h"
@@ -7,6 +9,7 @@
 #include "inventory/windows/InventoryUIManager.h"
 #include "inventory/windows/MerchantUIManager.h"
 #include "platform/content/Records.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/storage/Preferences.h"
@@ -422,6 +425,9 @@ TEST_F(Items, LootFallsByItsWeights) {
         "loot/Odd",
         "LootTable: {noDropWeight: -50, loot: [{item: items/Water, weight: -30}, {item: items/Fire, weight: "
         "1}]}");
+    Write("loot/Ranked",
+          "LootTable: {noDropWeight: 2, loot: [{item: items/Water, weight: 1}, {item: items/Fire, weight: "
+          "3}]}");
     Start();
     std::map<int, int> heard;
     LootTable::AddListener(Callback<LootTable::LootResult>::Unowned(
@@ -433,6 +439,21 @@ TEST_F(Items, LootFallsByItsWeights) {
     heard.clear();
     for (int roll = 0; roll < 100; ++roll) Content::Load<LootTable>("loot/Odd")->Get();
     EXPECT_EQ(heard, (std::map<int, int>{{Fire, 100}}));
+
+    // The roll runs from the heaviest chance down, whatever the table's order: of six, Fire takes the first
+    // three, nothing the next two, Water the last. The same stream thus always gives the same drops.
+    std::set<uint64_t> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        RandomStream ahead = Random();
+        const uint64_t roll = ahead.Bits() % 6;
+        seen.insert(roll);
+        const LootTable::LootResult drop = Content::Load<LootTable>("loot/Ranked")->Get();
+        EXPECT_EQ(drop.item ? drop.item->uuid : Item::NoId, roll < 3   ? Fire
+                                                            : roll < 5 ? Item::NoId
+                                                                       : Water)
+            << roll;
+    }
+    EXPECT_EQ(seen.size(), 6);
 }
 
 TEST_F(Items, LeavesActAndIgnitersHear) {
