@@ -18,6 +18,8 @@ bool IsExecuting(Ref<Actions> list) {
 
 }  // namespace
 
+PerRun<Ref<DatabaseInventory>> InventoryManager::INVENTORY;
+
 void InventoryManager::InventorySaveData::Describe(Type<InventorySaveData>& type) {
     type.Field("playerItemsUUIDS", &InventorySaveData::playerItemsUUIDS)
         .Field("playerItemsStack", &InventorySaveData::playerItemsStack)
@@ -51,7 +53,8 @@ void InventoryManager::Describe(Type<InventoryManager>& type) {
 }
 
 void InventoryManager::OnCreate() {
-    const auto& catalogue = DatabaseInventory::Load()->inventoryCatalogue;
+    if (!*INVENTORY) *INVENTORY = DatabaseInventory::Load();
+    const auto& catalogue = (*INVENTORY)->inventoryCatalogue;
     for (const Ref<Item> item : catalogue.items) itemsCatalogue.emplace(item->uuid, item);
     for (const Ref<Recipe> recipe : catalogue.recipes)
         recipes.TryAdd({recipe->itemToCombineA.Id(), recipe->itemToCombineB.Id()}, recipe);
@@ -83,7 +86,8 @@ int InventoryManager::Held(int uuid) const {
 std::vector<Ref<Item>> InventoryManager::HeldItems(int itemTypes) const {
     std::vector<Ref<Item>> held;
     for (const auto& [uuid, count] : playerInventory.items) {
-        if (const Ref<Item> item = FindItem(uuid); item->IsOfAny(itemTypes)) held.push_back(item);
+        if (const Ref<Item> item = FindItem(uuid); count > 0 && item->IsOfAny(itemTypes))
+            held.push_back(item);
     }
     return held;
 }
@@ -98,7 +102,7 @@ int InventoryManager::RoomFor(int uuid, int amount) {
     if (!item) return 0;
     // The first unit fits whatever the stack's size.
     const int stackable = Clamp(std::max(item->maxStack, 1) - Held(uuid), 0, std::max(amount, 0));
-    if (!DatabaseInventory::Settings().limitInventoryWeight) return stackable;
+    if (!Settings().limitInventoryWeight) return stackable;
     const float limit = WeightLimit();
     const float carried = GetCurrentWeight();
     int bearable = 0;
@@ -119,13 +123,15 @@ int InventoryManager::SubstractItemFromInventory(int uuid, int amount) {
     const int held = GetInventoryAmountOfItem(uuid);
     if (held == 0) return 0;
     const int removed = Clamp(amount, 0, held);
-    // Settled before unequipping, whose lists and listeners may change the holdings too.
-    int& left = playerInventory.items[uuid];
-    left -= removed;
-    if (left == 0) playerInventory.items.Remove(uuid);
+    const int left = playerInventory.items[uuid] -= removed;
     playerInventory.weightDirty = true;
+    // The item is forgotten only once the player has taken it off, so that the unequip's lists and listeners
+    // still find it, with what is left of it.
     const Ref<SceneObject> player = HookPlayer::Marked();
-    if (HasEquiped(player, uuid) > held - removed) Unequip(player, uuid);
+    if (HasEquiped(player, uuid) > left) Unequip(player, uuid);
+    // Those lists and listeners may have changed the count again.
+    if (const int* count = playerInventory.items.Find(uuid); count && *count <= 0)
+        playerInventory.items.Remove(uuid);
     HoldingsChanged();
     return removed;
 }
@@ -198,7 +204,7 @@ float InventoryManager::GetCurrentWeight() {
 }
 
 float InventoryManager::WeightLimit() {
-    return DatabaseInventory::Settings().maxInventoryWeight.GetValue(HookPlayer::Marked());
+    return Settings().maxInventoryWeight.GetValue(HookPlayer::Marked());
 }
 
 bool InventoryManager::UseRecipe(int uuid1, int uuid2) {
@@ -283,7 +289,7 @@ const TypeInfo& InventoryManager::GetSaveDataType() const {
 
 AnyRecord InventoryManager::GetSaveData() {
     InventorySaveData saved;
-    if (DatabaseInventory::Settings().saveInventory) {
+    if (Settings().saveInventory) {
         for (const auto& [uuid, count] : playerInventory.items) {
             saved.playerItemsUUIDS.push_back(uuid);
             saved.playerItemsStack.push_back(count);
@@ -296,7 +302,7 @@ AnyRecord InventoryManager::GetSaveData() {
 void InventoryManager::OnLoad(const AnyRecord& record) {
     ResetData();
     const auto saved = record.As<InventorySaveData>();
-    if (!saved || !DatabaseInventory::Settings().saveInventory) return;
+    if (!saved || !Settings().saveInventory) return;
     SetCurrency(saved->playerCurrencyAmount);
     const std::vector<int>& ids = saved->playerItemsUUIDS;
     const std::vector<int>& counts = saved->playerItemsStack;

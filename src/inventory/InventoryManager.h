@@ -14,7 +14,8 @@ class Merchant;
 class InventoryManager final : public Singleton<InventoryManager>, public IGameSave {
 public:
     struct PlayerInventory {
-        /// Counts by item id, in the order in which the items came. Each is in the catalogue, and above 0.
+        /// Counts by item id, in the order in which the items came. Each is in the catalogue. A count is
+        /// above 0, but for the moment in which the player takes off an item whose last unit has just gone.
         OrderedMap<int, int> items;
         int currencyAmount = 0;
         bool weightDirty = true;
@@ -28,6 +29,9 @@ public:
         std::vector<int> playerItemsStack;
         int playerCurrencyAmount = 0;
     };
+
+    /// The settings and the catalogue, which the first manager of the run takes.
+    static PerRun<Ref<DatabaseInventory>> INVENTORY;
 
     PlayerInventory playerInventory;
     std::map<int, Ref<Item>> itemsCatalogue;
@@ -47,7 +51,7 @@ public:
 
     /// None for an id that the catalogue lacks.
     Ref<Item> FindItem(int uuid) const;
-    /// The held items that are of any of these types.
+    /// The held items, with a count above 0, that are of any of these types.
     std::vector<Ref<Item>> HeldItems(int itemTypes) const;
 
     /// How many of `amount` further units the stack and the weight limit allow.
@@ -99,6 +103,7 @@ public:
 
 private:
     void OnCreate() override;
+    static const DatabaseInventory::InventorySettings& Settings() { return (*INVENTORY)->inventorySettings; }
     /// `FindItem`, with an error logged for none.
     Ref<Item> ExpectItem(int uuid) const;
     int Held(int uuid) const;

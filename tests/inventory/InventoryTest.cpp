@@ -1,10 +1,15 @@
+#include <set>
+
 #include "actions/LeafTest.h"
 #include "inventory/equipment/CharacterEquipment.h"
 #include "inventory/trade/LootTable.h"
 #include "inventory/trade/MerchantManager.h"
 #include "inventory/widgets/ItemUI.h"
 #include "inventory/windows/ContainerUIManager.h"
+#include "inventory/windows/InventoryUIManager.h"
+#include "inventory/windows/MerchantUIManager.h"
 #include "platform/content/Records.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/storage/Preferences.h"
@@ -110,10 +115,21 @@ TEST_F(Items, AGarmentFollowsTheWalkingFigureAndGoesWithItsItem) {
     EXPECT_THAT(cloth->bones, testing::Contains(Find("Hips/Spine/Chest")));
     EXPECT_NEAR(cloth->WorldBounds().center.x, player->Position().x, 0.3f);
 
+    // The copy's own renderer is not drawn a second time, unbound.
+    const auto drawn = Find("Skinwear-Jacket")->GetAllInChildren<SkinnedMeshRenderer>();
+    EXPECT_EQ(std::ranges::count_if(drawn, [](auto one) { return one->IsEnabled(); }), 1);
+
+    std::optional<int> seen;
+    Bag().eventOnUnequip.Add(Callback<Ref<SceneObject>, int>::Unowned([&](Ref<SceneObject>, int) {
+        const int* count = Bag().playerInventory.items.Find(Jacket);
+        seen = count ? *count : -1;
+    }));
     Bag().SubstractItemFromInventory(Jacket);
     Frames();
     EXPECT_FALSE(cloth);
     EXPECT_EQ(Bag().HasEquiped(player, Jacket), 0);
+    EXPECT_EQ(seen, 0);
+    EXPECT_FALSE(Bag().playerInventory.items.Find(Jacket));
 }
 
 TEST_F(Items, AnEquipListWaitsForTheListsOfWhatItDisplaces) {
@@ -221,12 +237,88 @@ TEST_F(Items, TheContainerWindowMovesWhatFitsAndTurnsToAnotherContainer) {
 
 TEST_F(Items, TheMerchantWindowTradesOneUnitATap) {
     EnterSupplied();
+    const size_t listeners = Bag().eventChangePlayerInventory.ListenerCount();
+    Run("OpenStore");
     Run("OpenStore");
     for (const int ware : {Water, Water, Jacket}) game->Tap(At("Wares", ware));
     EXPECT_EQ(std::tuple(Held(Water), Held(Jacket), Stock(Water), Bag().GetCurrency()),
               std::tuple(5, 1, 9, 90));
     game->Tap(At("Carried", Water));
     EXPECT_EQ(std::tuple(Held(Water), Stock(Water), Bag().GetCurrency()), std::tuple(4, 9, 98));
+    // One close undoes both openings.
+    MerchantUIManager::CloseMerchant();
+    EXPECT_EQ(Bag().eventChangePlayerInventory.ListenerCount(), listeners);
+}
+
+TEST_F(Items, AWindowWithoutItsPanelLeavesPlayRunning) {
+    for (const char* window : {"InventoryRPG", "ContainerUI", "MerchantUI"}) {
+        const std::string manager =
+            window == std::string("InventoryRPG") ? "InventoryUIManager" : fmt::format("{}Manager", window);
+        Write(fmt::format("resources/Tessarin/Inventory/{}", window),
+              fmt::format("object: {{name: Bare, components: [{}]}}", manager));
+    }
+    EnterSupplied();
+    const size_t listeners = Bag().eventChangePlayerInventory.ListenerCount();
+    const std::pair<const char*, const char*> cases[] = {
+        {"OpenBag", "inventoryRoot"}, {"OpenLocker", "containerRoot"}, {"OpenStore", "merchantRoot"}};
+    for (const auto& [script, root] : cases) {
+        Run(script);
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr(fmt::format("Unable to find {}", root)))) << script;
+        EXPECT_EQ(Time::Scale(), 1) << script;
+        EXPECT_EQ(Bag().eventChangePlayerInventory.ListenerCount(), listeners) << script;
+    }
+    EXPECT_EQ(Get<Container>("Locker")->eventAdd.ListenerCount(), 0);
+}
+
+TEST_F(Items, AListWithoutItsTileTemplateKeepsItsTiles) {
+    EnterSupplied();
+    Run("OpenBag");
+    ASSERT_EQ(Find("Tiles")->Children().size(), 3);
+    FindAll<ItemsListUI>().front()->tileTemplate = nullptr;
+    for (const int uuid : {Jacket, Water, Fire}) Bag().SubstractItemFromInventory(uuid, 9);
+    EXPECT_THAT(Problems(), Each(HasSubstr("No inventory item UI prefab found")));
+    EXPECT_EQ(Find("Tiles")->Children().size(), 3);
+}
+
+TEST_F(Items, AWindowThatAListenerClosesAsItOpensLeavesPlayRunning) {
+    const std::array<const char*, 3> cases[] = {
+        // The igniter, what it does when the window opens, and what opens it.
+        {"IgniterInventoryUI", "ActionInventoryMenu: {actionType: Close}", "ActionInventoryMenu"},
+        {"IgniterContainerUI", "ActionContainerUI: {action: Close}",
+         "ActionContainerUI: {container: $chest}"},
+        {"IgniterMerchantUI", "ActionMerchantMenu: {actionType: Close}",
+         "ActionMerchantMenu: {merchant: merchants/Store}"}};
+    for (const auto& [igniter, close, open] : cases) {
+        stage = fmt::format(R"(
+- template: templates/Managers
+- {{name: Player, components: [HookPlayer, PlayerEquipment]}}
+- {{name: Chest, id: chest, components: [Container]}}
+- {{name: Listener, components: [Trigger: {{on: {}, do: [{}]}}]}})",
+                            igniter, close);
+        Perform(open);
+        EXPECT_EQ(Time::Scale(), 1) << igniter;
+        EXPECT_FALSE(InventoryUIManager::IsInventoryOpen() || ContainerUIManager::IsContainerOpen() ||
+                     MerchantUIManager::IsMerchantOpen())
+            << igniter;
+        EXPECT_EQ(Get<Container>("Chest")->eventAdd.ListenerCount(), 0) << igniter;
+    }
+}
+
+TEST_F(Items, AContainerWindowReopenedAsItClosesFollowsItsNewContainer) {
+    stage = R"(
+- template: templates/Managers
+- {name: Player, components: [HookPlayer, PlayerEquipment]}
+- {name: Chest, id: chest, components: [Container: {initItems: [{item: items/Fire, amount: 2}]}]}
+- {name: Other, id: other, components: [Container]}
+- name: Listener
+  components: [Trigger: {on: {IgniterContainerUI: {detect: OnClose}}, do: [ActionContainerUI: {container: $other}]}])";
+    Perform("ActionContainerUI: {container: $chest}, ActionContainerUI: {action: Close}");
+    ASSERT_TRUE(ContainerUIManager::IsContainerOpen());
+    Get<Container>("Other")->AddItem(Water, 3);
+    const auto rows = Find("Stored")->GetAllInChildren<ContainerUIItemBox>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]->textAmount->text, "3");
+    EXPECT_EQ(Get<Container>("Chest")->eventAdd.ListenerCount(), 0);
 }
 
 TEST_F(Items, EverythingIsBackAfterARestart) {
@@ -282,12 +374,60 @@ TEST_F(Items, ADamagedRecordLoadsWhatIsSound) {
     Bag().OnLoad(AnyRecord::Of(InventoryManager::InventorySaveData{{Fire, 77, Water, Jacket}, {2, 1, 3}, 5}));
     EXPECT_THAT(Bag().playerInventory.items.Keys(), ElementsAre(Fire, Water));
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("4 items but 3 counts"), HasSubstr("item 77")));
+
+    // A repeated id keeps its first count; none is held at 0 or below.
+    Bag().OnLoad(
+        AnyRecord::Of(InventoryManager::InventorySaveData{{Jacket, Jacket, Water, Fire}, {2, 5, 0, -4}, 5}));
+    EXPECT_THAT(Bag().playerInventory.items.Keys(), ElementsAre(Jacket));
+    EXPECT_EQ(Held(Jacket), 2);
+    EXPECT_EQ(Problems().size(), 3);
+
+    const auto locker = Get<Container>("Locker");
+    locker->OnLoad(AnyRecord::Of(FromJson<Container::Data>(
+        R"({"items":{"keys":[1,2,3],"values":[{"uuid":1,"amount":0},{"uuid":2,"amount":-3},{"uuid":3,"amount":4}]}})")));
+    EXPECT_EQ(ToJson(locker->data), R"({"items":{"keys":[3],"values":[{"uuid":3,"amount":4}]}})");
+    // Past the largest count it stays there, rather than turn negative.
+    for (int add = 0; add < 2; ++add) locker->AddItem(Water, 2'000'000'000);
+    EXPECT_EQ(locker->GetAmount(Water), INT32_MAX);
+}
+
+TEST_F(Items, AnObjectThatNeverStartedLeavesTheRecordsAlone) {
+    EnterSupplied();
+    Bag().Equip(Find("Holder"), Desk, 1);
+    Get<Container>("Locker")->RemoveItem(Water, 5);
+    SaveLoadManager::Instance()->Save(0);
+    const std::string chest = Stored("container:locker");
+    const std::string desk = Stored("equip:desk");
+    ASSERT_THAT(chest, HasSubstr(R"({"uuid":2,"amount":2})"));
+    Destroy(Find("Locker"));
+    Destroy(Find("Holder"));
+    Frames();
+    // Made, but put away before they start.
+    const auto twin = SceneObject::Make("Twin");
+    for (const Ref<GlobalID> part :
+         {twin->Add<Container>().As<GlobalID>(), twin->Add<CharacterEquipment>().As<GlobalID>()}) {
+        part->SetEnabled(false);
+        part->gid = part.As<Container>() ? "locker" : "desk";
+    }
+    Destroy(twin);
+    Frames();
+    SaveLoadManager::Instance()->Save(0);
+    EXPECT_EQ(Stored("container:locker"), chest);
+    EXPECT_EQ(Stored("equip:desk"), desk);
 }
 
 TEST_F(Items, LootFallsByItsWeights) {
     Write("loot/Table",
           "LootTable: {noDropWeight: 50, loot: [{item: items/Water, weight: 30}, {item: items/Fire, weight: "
           "20}]}");
+    // Weights below 0 give no chance.
+    Write(
+        "loot/Odd",
+        "LootTable: {noDropWeight: -50, loot: [{item: items/Water, weight: -30}, {item: items/Fire, weight: "
+        "1}]}");
+    Write("loot/Ranked",
+          "LootTable: {noDropWeight: 2, loot: [{item: items/Water, weight: 1}, {item: items/Fire, weight: "
+          "3}]}");
     Start();
     std::map<int, int> heard;
     LootTable::AddListener(Callback<LootTable::LootResult>::Unowned(
@@ -295,6 +435,25 @@ TEST_F(Items, LootFallsByItsWeights) {
     for (int roll = 0; roll < 5000; ++roll) Content::Load<LootTable>("loot/Table")->Get();
     EXPECT_NEAR(heard[Water], 1500, 150);
     EXPECT_NEAR(heard[Fire], 1000, 150);
+
+    heard.clear();
+    for (int roll = 0; roll < 100; ++roll) Content::Load<LootTable>("loot/Odd")->Get();
+    EXPECT_EQ(heard, (std::map<int, int>{{Fire, 100}}));
+
+    // The roll runs from the heaviest chance down, whatever the table's order: of six, Fire takes the first
+    // three, nothing the next two, Water the last. The same stream thus always gives the same drops.
+    std::set<uint64_t> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        RandomStream ahead = Random();
+        const uint64_t roll = ahead.Bits() % 6;
+        seen.insert(roll);
+        const LootTable::LootResult drop = Content::Load<LootTable>("loot/Ranked")->Get();
+        EXPECT_EQ(drop.item ? drop.item->uuid : Item::NoId, roll < 3   ? Fire
+                                                            : roll < 5 ? Item::NoId
+                                                                       : Water)
+            << roll;
+    }
+    EXPECT_EQ(seen.size(), 6);
 }
 
 TEST_F(Items, LeavesActAndIgnitersHear) {

@@ -16,19 +16,35 @@ void LootTable::Describe(Type<LootTable>& type) {
 }
 
 LootTable::LootResult LootTable::Get() const {
+    struct Candidate {
+        /// None for the chance of nothing.
+        const Loot* entry;
+        uint64_t weight;
+    };
+    // A weight below 0 gives no chance, rather than taking from the others'.
     const auto chances = [](int weight) { return static_cast<uint64_t>(std::max(weight, 0)); };
-    uint64_t total = chances(noDropWeight);
-    for (const Loot& entry : loot) total += chances(entry.weight);
+    std::vector<Candidate> candidates;
+    uint64_t total = 0;
+    if (noDropWeight > 0) {
+        candidates.push_back({nullptr, chances(noDropWeight)});
+        total = chances(noDropWeight);
+    }
+    for (const Loot& entry : loot) {
+        candidates.push_back({&entry, chances(entry.weight)});
+        total += chances(entry.weight);
+    }
+    std::ranges::stable_sort(candidates, std::ranges::greater(), &Candidate::weight);
     if (total == 0) return {};
 
     uint64_t roll = Random().Bits() % total;
-    for (const Loot& entry : loot) {
-        if (roll >= chances(entry.weight)) {
-            roll -= chances(entry.weight);
+    for (const Candidate& candidate : candidates) {
+        if (roll >= candidate.weight) {
+            roll -= candidate.weight;
             continue;
         }
-        if (!entry.item.item || entry.amount <= 0) break;
-        const LootResult drop{entry.item.item, entry.amount};
+        const Loot* entry = candidate.entry;
+        if (!entry || !entry->item.item || entry->amount <= 0) break;
+        const LootResult drop{entry->item.item, entry->amount};
         EVENT_LOOT->Raise(drop);
         return drop;
     }

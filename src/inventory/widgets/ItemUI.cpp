@@ -148,11 +148,12 @@ void ItemsListUI::SetItemTypes(int mask) {
 }
 
 void ItemsListUI::UpdateItems() {
-    const Ref<InventoryManager> inventory = InventoryManager::Instance();
-    const std::vector<Ref<Item>> held = inventory->HeldItems(itemTypes);
-    if (!tileTemplate && !held.empty())
+    // Without a template no tile can be made, and those it has are left as they are.
+    if (!tileTemplate)
         return Log::Error("No inventory item UI prefab found. Fill the required field at {0}",
                           "Tessarin/Preferences and head to Inventory -> Settings");
+    const Ref<InventoryManager> inventory = InventoryManager::Instance();
+    const std::vector<Ref<Item>> held = inventory->HeldItems(itemTypes);
     KeepViews(currentItems, held, tileTemplate, container, [&](ItemUI& tile, Ref<Item> item, bool isNew) {
         const int amount = inventory->GetInventoryAmountOfItem(item->uuid);
         isNew ? tile.Setup(item, amount) : tile.UpdateUI(item, amount);

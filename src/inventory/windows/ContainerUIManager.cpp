@@ -8,25 +8,32 @@ void IContainerUIItem::Describe(Type<IContainerUIItem>& type) {
     type.Operation("OnClickButton", &IContainerUIItem::OnClickButton);
 }
 
-void IContainerUIItem::Setup(Ref<ContainerUIManager> manager, Ref<Item> shown) {
-    containerUIManager = manager;
-    item = shown;
-    UpdateUI();
-}
-
 void IContainerUIItem::UpdateUI() {
     if (!item) return;
     ShowItem();
     if (wrapAmount) ShowAmount(wrapAmount, textAmount, GetAmount());
 }
 
-int ContainerUIItemBox::GetAmount() const {
-    return containerUIManager->currentContainer->GetAmount(item->uuid);
+void ContainerUIItemBox::Describe(Type<ContainerUIItemBox>& type) {
+    type.Field("containerData", &ContainerUIItemBox::containerData);
+}
+
+void ContainerUIItemBox::Setup(Ref<ContainerUIManager> manager, const Value& data) {
+    containerUIManager = manager;
+    containerData = *data.As<std::shared_ptr<Container::ItemData>>();
+    item = InventoryManager::Instance()->FindItem(containerData.uuid);
+    UpdateUI();
 }
 
 void ContainerUIItemBox::OnClickButton() {
     if (containerUIManager->currentContainer->GiveToPlayer(item->uuid, 1) > 0)
         containerUIManager->onRemove.Raise(item->uuid);
+}
+
+void ContainerUIItemPlayer::Setup(Ref<ContainerUIManager> manager, const Value& data) {
+    containerUIManager = manager;
+    item = data.As<Ref<Item>>();
+    UpdateUI();
 }
 
 int ContainerUIItemPlayer::GetAmount() const {
@@ -113,21 +120,27 @@ void ContainerUIManager::UpdateItems() {
 void ContainerUIManager::UpdateContainerItems() {
     if (!currentContainer) return;
     std::vector<Ref<Item>> stored;
+    std::map<int, Container::ItemData> entries;
     for (const Container::ItemData& entry : currentContainer->GetItems()) {
-        if (const Ref<Item> item = InventoryManager::Instance()->FindItem(entry.uuid)) stored.push_back(item);
+        const Ref<Item> item = InventoryManager::Instance()->FindItem(entry.uuid);
+        if (!item || entry.amount <= 0) continue;
+        stored.push_back(item);
+        entries[entry.uuid] = entry;
     }
-    ShowRows(containerItems, stored, itemUITemplateContainer, scrollContainer);
+    KeepViews(containerItems, stored, itemUITemplateContainer, scrollContainer->content->Owner(),
+              [&](ContainerUIItemBox& row, Ref<Item> item, bool isNew) {
+                  const Container::ItemData& entry = entries[item->uuid];
+                  if (isNew) return row.Setup(this, AnyRecord::Of(entry));
+                  row.containerData = entry;
+                  row.UpdateUI();
+              });
 }
 
 void ContainerUIManager::UpdatePlayerItems() {
-    ShowRows(playerItems, InventoryManager::Instance()->HeldItems(playerTypes), itemUITemplatePlayer,
-             scrollPlayer);
-}
-
-void ContainerUIManager::ShowRows(ItemViews<IContainerUIItem>& rows, const std::vector<Ref<Item>>& items,
-                                  Ref<SceneObject> template_, Ref<ScrollView> list) {
-    KeepViews(rows, items, template_, list->content->Owner(),
-              [&](IContainerUIItem& row, Ref<Item> item, bool) { row.Setup(this, item); });
+    KeepViews(playerItems, InventoryManager::Instance()->HeldItems(playerTypes), itemUITemplatePlayer,
+              scrollPlayer->content->Owner(), [&](ContainerUIItemPlayer& row, Ref<Item> item, bool isNew) {
+                  isNew ? row.Setup(this, item) : row.UpdateUI();
+              });
 }
 
 void ContainerUIManager::GetAllItemsFromContainer() {

@@ -18,7 +18,9 @@ public:
 
     static void Describe(Type<IContainerUIItem>& type);
 
-    void Setup(Ref<ContainerUIManager> manager, Ref<Item> shown);
+    /// `data` is what the row shows: the container's entry for a row of the container, the item for one of
+    /// the player.
+    virtual void Setup(Ref<ContainerUIManager> manager, const Value& data) = 0;
     void UpdateUI();
     virtual void OnClickButton() = 0;
     virtual int GetAmount() const = 0;
@@ -29,12 +31,19 @@ protected:
 
 class ContainerUIItemBox final : public IContainerUIItem {
 public:
+    /// A copy of the entry, which the window renews each time it goes over the container.
+    Container::ItemData containerData;
+
+    static void Describe(Type<ContainerUIItemBox>& type);
+
+    void Setup(Ref<ContainerUIManager> manager, const Value& data) override;
     void OnClickButton() override;
-    int GetAmount() const override;
+    int GetAmount() const override { return containerData.amount; }
 };
 
 class ContainerUIItemPlayer final : public IContainerUIItem {
 public:
+    void Setup(Ref<ContainerUIManager> manager, const Value& data) override;
     void OnClickButton() override;
     int GetAmount() const override;
 };
@@ -79,11 +88,9 @@ public:
 private:
     void Announce(bool open) override;
     void StopListening() override;
-    void ShowRows(ItemViews<IContainerUIItem>& rows, const std::vector<Ref<Item>>& items,
-                  Ref<SceneObject> template_, Ref<ScrollView> list);
 
-    ItemViews<IContainerUIItem> containerItems;
-    ItemViews<IContainerUIItem> playerItems;
+    ItemViews<ContainerUIItemBox> containerItems;
+    ItemViews<ContainerUIItemPlayer> playerItems;
 };
 
 }  // namespace Tessarin::Inventory

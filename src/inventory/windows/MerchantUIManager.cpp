@@ -10,17 +10,18 @@ void IMerchantUIItem::Describe(Type<IMerchantUIItem>& type) {
         .Operation("OnClickButton", &IMerchantUIItem::OnClickButton);
 }
 
-void IMerchantUIItem::Setup(Ref<MerchantUIManager> manager, Ref<Item> shown) {
-    merchantUIManager = manager;
-    item = shown;
-    UpdateUI();
-}
-
 void MerchantUIItemSeller::Describe(Type<MerchantUIItemSeller>& type) {
     type.Field("ware", &MerchantUIItemSeller::ware)
         .Field("canvasGroup", &MerchantUIItemSeller::canvasGroup)
         .Field("textCurrentAmount", &MerchantUIItemSeller::textCurrentAmount)
         .Field("textMaxAmount", &MerchantUIItemSeller::textMaxAmount);
+}
+
+void MerchantUIItemSeller::Setup(Ref<MerchantUIManager> manager, const std::vector<Value>& parameters) {
+    merchantUIManager = manager;
+    ware = *parameters.at(0).As<std::shared_ptr<Merchant::Ware>>();
+    item = ware.item.item;
+    UpdateUI();
 }
 
 void MerchantUIItemSeller::UpdateUI() {
@@ -39,13 +40,20 @@ void MerchantUIItemSeller::UpdateUI() {
 
 void MerchantUIItemSeller::OnClickButton() {
     const MerchantUIManager& window = *merchantUIManager;
-    const bool bought = MerchantManager::Instance()->BuyFromMerchant(window.currentMerchant, item, 1);
+    if (!MerchantManager::Instance()->BuyFromMerchant(window.currentMerchant, item, 1))
+        return window.onCantBuy.Raise(item->uuid);
     UpdateUI();
-    (bought ? window.onBuy : window.onCantBuy).Raise(item->uuid);
+    window.onBuy.Raise(item->uuid);
 }
 
 void MerchantUIItemPlayer::Describe(Type<MerchantUIItemPlayer>& type) {
     type.Field("textAmount", &MerchantUIItemPlayer::textAmount);
+}
+
+void MerchantUIItemPlayer::Setup(Ref<MerchantUIManager> manager, const std::vector<Value>& parameters) {
+    merchantUIManager = manager;
+    item = parameters.at(0).As<Ref<Item>>();
+    UpdateUI();
 }
 
 void MerchantUIItemPlayer::UpdateUI() {
@@ -59,8 +67,10 @@ void MerchantUIItemPlayer::UpdateUI() {
 
 void MerchantUIItemPlayer::OnClickButton() {
     const MerchantUIManager& window = *merchantUIManager;
-    const bool sold = MerchantManager::Instance()->SellToMerchant(window.currentMerchant, item, 1);
-    (sold ? window.onSell : window.onCantSell).Raise(item->uuid);
+    if (!MerchantManager::Instance()->SellToMerchant(window.currentMerchant, item, 1))
+        return window.onCantSell.Raise(item->uuid);
+    UpdateUI();
+    window.onSell.Raise(item->uuid);
 }
 
 void MerchantUIManager::Describe(Type<MerchantUIManager>& type) {
@@ -95,7 +105,7 @@ void MerchantUIManager::OpenMerchant(Ref<Merchant> merchant) {
 }
 
 void MerchantUIManager::Open(Ref<Merchant> merchant) {
-    StopListening();
+    // Opened again, it listens twice; a close removes both.
     currentMerchant = merchant;
     if (!Show()) return;
     BuildSellerItemsUI(merchant);
@@ -128,8 +138,7 @@ void MerchantUIManager::BuildSellerItemsUI(Ref<Merchant> merchant) {
     for (const Merchant::Ware& ware : merchant->warehouse.wares) {
         if (!ware.item.item || merchantItems.Find(ware.item.Id())) continue;
         const auto row = CopyOf(itemUITemplateSeller, list)->Get<MerchantUIItemSeller>();
-        row->ware = ware;
-        row->Setup(this, ware.item.item);
+        row->Setup(this, {AnyRecord::Of(ware)});
         merchantItems[ware.item.Id()] = row;
     }
 }
@@ -138,7 +147,9 @@ void MerchantUIManager::UpdatePlayerItems() {
     std::vector<Ref<Item>> sellable = InventoryManager::Instance()->HeldItems(playerTypes);
     std::erase_if(sellable, [](Ref<Item> item) { return !item->canBeSold; });
     KeepViews(playerItems, sellable, itemUITemplatePlayer, scrollPlayer->content->Owner(),
-              [&](MerchantUIItemPlayer& row, Ref<Item> item, bool) { row.Setup(this, item); });
+              [&](MerchantUIItemPlayer& row, Ref<Item> item, bool isNew) {
+                  isNew ? row.Setup(this, {item}) : row.UpdateUI();
+              });
 }
 
 }  // namespace Tessarin::Inventory

@@ -18,7 +18,9 @@ public:
 
     static void Describe(Type<IMerchantUIItem>& type);
 
-    void Setup(Ref<MerchantUIManager> manager, Ref<Item> shown);
+    /// The first of `parameters` is what the row offers: the ware for a row of the merchant, the item for
+    /// one of the player.
+    virtual void Setup(Ref<MerchantUIManager> manager, const std::vector<Value>& parameters) = 0;
     virtual void UpdateUI() = 0;
     virtual void OnClickButton() = 0;
 
@@ -36,6 +38,7 @@ public:
 
     static void Describe(Type<MerchantUIItemSeller>& type);
 
+    void Setup(Ref<MerchantUIManager> manager, const std::vector<Value>& parameters) override;
     void UpdateUI() override;
     void OnClickButton() override;
 };
@@ -46,6 +49,7 @@ public:
 
     static void Describe(Type<MerchantUIItemPlayer>& type);
 
+    void Setup(Ref<MerchantUIManager> manager, const std::vector<Value>& parameters) override;
     void UpdateUI() override;
     void OnClickButton() override;
 };
