@@ -1,6 +1,9 @@
+#include "platform/interface/CanvasGroup.h"
 #include "platform/interface/controls/Button.h"
+#include "platform/interface/graphics/RadialFill.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
+#include "ui/bubbles/UI_CircleController.h"
 
 namespace {
 
@@ -40,6 +43,44 @@ TEST_F(Widgets, AMarkerStandsUprightAboveItsParentAndKeepsItsHeading) {
             const float radians = glm::radians(heading);
             EXPECT_THAT(marker->Rotation() * Axis::Forward,
                         IsNear({std::sin(radians), 0, std::cos(radians)}));
+        }
+    }
+}
+
+TEST_F(Widgets, APanelTogglesTheCanvasGroupBesideIt) {
+    Start(R"(
+- name: Panel
+  id: panel
+  components:
+    - ToggleCanvasGroup
+    - Trigger: {do: [ActionMethods: [{target: $panel, call: ToggleCanvasGroup.SetCanvasGroupEnabled, with: false}]]}
+)");
+    Frames();
+    const Ref<CanvasGroup> group = Get<CanvasGroup>("Panel");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_FALSE(group->interactable || group->blocksRaycasts);
+    EXPECT_THAT(Problems(), IsEmpty());
+}
+
+TEST_F(Widgets, AGaugeTakesItsColourFromTheGradientAtItsFill) {
+    // A list of colours stands at even steps; keys may come in any order.
+    const std::string gradients[] = {
+        R"(["#000000", "#808080", "#FFFFFF"])",
+        R"({colorKeys: [{color: "#FFFFFF", time: 1}, {color: "#000000", time: 0.5}]})"};
+    const std::pair<float, std::array<float, 2>> cases[] = {
+        {0, {0, 0}}, {0.25f, {0.25f, 0}}, {0.75f, {0.75f, 0.5f}}, {1, {1, 1}}};
+    for (size_t form = 0; form < 2; ++form) {
+        Start(fmt::format(R"(
+- name: Gauge
+  components: [RadialFill, UI_CircleController: {{ColourGradient: {}, b_ShouldTweenColor: false}}])",
+                          gradients[form]));
+        Frames();
+        const auto gauge = Get<UI_CircleController>("Gauge");
+        for (const auto& [fill, grey] : cases) {
+            gauge->UpdateCircleColorGradient(fill);
+            EXPECT_NEAR(Get<RadialFill>("Gauge")->progressColor.r, grey[form], 0.01f)
+                << form << " at " << fill;
         }
     }
 }

@@ -34,15 +34,32 @@ public:
     }
 };
 
-DESCRIBED_ENUM(CURRENCY_OPERATION, Add, Substract);
+/// Adds or takes coins, with an amount that may come from a variable.
+class ActionCurrency final : public InstantAction {
+public:
+    NESTED_ENUM(CURRENCY_OPERATION, Add, Substract);
 
-void ChangeCoins(CURRENCY_OPERATION operation, int amount) {
-    if (operation == CURRENCY_OPERATION::Add) InventoryManager::Instance()->AddCurrency(amount);
-    if (operation == CURRENCY_OPERATION::Substract) InventoryManager::Instance()->SubstractCurrency(amount);
-}
+    CURRENCY_OPERATION operation = CURRENCY_OPERATION::Add;
+    NumberProperty amount;
 
+    static void Describe(Type<ActionCurrency>& type) {
+        type.Field("operation", &ActionCurrency::operation).Field("amount", &ActionCurrency::amount);
+    }
+
+    static void ChangeCoins(CURRENCY_OPERATION operation, int amount) {
+        if (operation == CURRENCY_OPERATION::Add) InventoryManager::Instance()->AddCurrency(amount);
+        if (operation == CURRENCY_OPERATION::Substract)
+            InventoryManager::Instance()->SubstractCurrency(amount);
+    }
+
+    void Run(Ref<SceneObject> invoker) override { ChangeCoins(operation, amount.GetInt(invoker)); }
+};
+
+/// The same with a fixed amount.
 class ActionInventoryCurrency final : public InstantAction {
 public:
+    using CURRENCY_OPERATION = ActionCurrency::CURRENCY_OPERATION;
+
     CURRENCY_OPERATION operation = CURRENCY_OPERATION::Add;
     int amount = 0;
 
@@ -51,20 +68,7 @@ public:
             .Field("amount", &ActionInventoryCurrency::amount);
     }
 
-    void Run(Ref<SceneObject>) override { ChangeCoins(operation, amount); }
-};
-
-/// The same, with an amount that may come from a variable.
-class ActionCurrency final : public InstantAction {
-public:
-    CURRENCY_OPERATION operation = CURRENCY_OPERATION::Add;
-    NumberProperty amount;
-
-    static void Describe(Type<ActionCurrency>& type) {
-        type.Field("operation", &ActionCurrency::operation).Field("amount", &ActionCurrency::amount);
-    }
-
-    void Run(Ref<SceneObject> invoker) override { ChangeCoins(operation, amount.GetInt(invoker)); }
+    void Run(Ref<SceneObject>) override { ActionCurrency::ChangeCoins(operation, amount); }
 };
 
 class ActionInventoryDropItem final : public InstantAction {

@@ -22,10 +22,10 @@ void UI_BarController::WhenCreated() {
     if (!circleController) circleController = Owner()->Get<UI_CircleController>();
     if (bUpdateColor) UpdateCircleColor(0);
     _rectTransform = Owner()->Get<RectTransform>();
+    _mBarInitialScale = Owner()->LocalScale();
     const Ref<Canvas> canvas = Owner()->GetInParents<Canvas>();
     if (!canvas) throw Error("a progress bubble is drawn only inside a canvas");
     mCanvas = canvas->Root()->Owner()->Get<RectTransform>();
-    _mBarInitialScale = Owner()->LocalScale();
 }
 
 Ref<Camera> UI_BarController::TargetCamera() {

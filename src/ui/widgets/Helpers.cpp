@@ -50,10 +50,14 @@ private:
 class ToggleCanvasGroup final : public Component {
 public:
     static void Describe(Type<ToggleCanvasGroup>& type) {
+        type.Field("_canvasGroup", &ToggleCanvasGroup::_canvasGroup);
         type.Operation("SetCanvasGroupEnabled", &ToggleCanvasGroup::SetCanvasGroupEnabled);
     }
 
-    void WhenLoaded() override { _canvasGroup = Owner()->GetOrAdd<CanvasGroup>(); }
+    // Set as the file is read, so a described field: the scene's copies carry it.
+    void WhenLoaded() override {
+        if (!_canvasGroup) _canvasGroup = Owner()->GetOrAdd<CanvasGroup>();
+    }
 
     void SetCanvasGroupEnabled(bool shown) const { _canvasGroup->SetShown(shown); }
 
