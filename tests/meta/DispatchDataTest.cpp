@@ -44,6 +44,16 @@ TEST_F(FleetStore, AnUnknownVersionFallsBackToTheFirstList) {
     EXPECT_EQ(Store().dataList().at(0)->name, "Car");
 }
 
+TEST_F(FleetStore, AVersionThatHoldsNothingTakesTheFirstList) {
+    Write(GlobalsPath, DefiningGlobals("{name: Version, type: String}"));
+    Write("resources/Dispatch Data", R"(DispatchData: {currentDataVersion: {global: Version},
+        dataMultipleList: [{version: A, dataList: [{name: Car}]}, {version: "", dataList: [{name: Blank}]}]})");
+    Start();
+    EXPECT_EQ(Store().dataList().at(0)->name, "Car");
+    Ask("var Version \"\"");
+    EXPECT_EQ(Store().dataList().at(0)->name, "Blank");
+}
+
 TEST_F(FleetStore, PublishesTheWayToTheNextUnlock) {
     StartWith(Unit("B", 5, 5) + Unit("A", 2, 2) + Unit("C", 9, 9), 1);
     EXPECT_THAT(ErrorOf([] { Store().UpdateCurrentGameUnlockPercent(); }), HasSubstr("CheckUnlock"));
@@ -106,6 +116,7 @@ TEST_F(FleetStore, WearsOnlyASkinThatItOwns) {
     StartWith(Unit("Car", 1, 1,
                    "skins: [{skinType: Hippie, unlockType: RewardedVideo}, {}, {skinType: Black, cost: 5}]"),
               1);
+    using SkinType = DispatchUnlockableData::Skin::SkinType;
     const auto worn = [] { return Named("Car").CurrentSkin().skinType; };
     EXPECT_TRUE(Named("Car").GetSkin(SkinType::Default)->Unlocked());
     Named("Car").SetSkin(SkinType::Hippie);

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(DispatchMap, AGroundUnitKeepsToTheRoadsAndAnAirUnitFliesStraight) {
     const auto icon = Get<MapCarController>("Icon 1");
-    for (const auto type : {DispatchTypeEnum::Ground, DispatchTypeEnum::Air}) {
+    using enum DispatchUnlockableData::DispatchTypeEnum;
+    for (const auto type : {Ground, Air}) {
         icon->Initialize({}, type);
         icon->Play();
         bool leftTheRoad = false;
@@ -53,10 +54,22 @@ TEST_F(DispatchMap, AGroundUnitKeepsToTheRoadsAndAnAirUnitFliesStraight) {
             framesAtPin +=
                 std::ranges::any_of(ShownPins(), [&](Ref<SceneObject> pin) { return pin->Position() == at; });
         }
-        EXPECT_EQ(leftTheRoad, type == DispatchTypeEnum::Air);
+        EXPECT_EQ(leftTheRoad, type == Air);
         EXPECT_GE(framesAtPin, 2 * 48);
         EXPECT_THAT(Said(), HasSubstr("handled handled"));
     }
+}
+
+TEST_F(DispatchMap, AnIconStartedAgainWhileItMovesHoldsOneMoveAndOnePin) {
+    const auto icon = Get<MapCarController>("Icon 1");
+    for (int i = 0; i < 3; ++i) {
+        icon->Initialize({}, DispatchUnlockableData::DispatchTypeEnum::Ground);
+        icon->Play();
+        Frames(10);
+    }
+    EXPECT_EQ(ShownPins().size(), 1u);
+    // The move and the turn that goes with it.
+    EXPECT_LE(Tweens::Count(), 2);
 }
 
 TEST_F(DispatchMap, SharesItsIconsOutAndStopsThem) {

@@ -38,6 +38,12 @@ TEST_F(IdleOffice, ADamagedRecordCostsOnlyThatOfficersLevels) {
     Start();
     EXPECT_EQ(Store().WeekSalary(), 300);
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Officer-0")));
+
+    // Every hired officer is paid, whatever level the record says it unlocks at.
+    Preferences::SetString("Officer-1",
+                           R"({"name": "Officer-1", "unlockLevel": 99, "deskLevel": 1, "rankLevel": 1})");
+    Start();
+    EXPECT_EQ(Store().WeekSalary(), 300);
 }
 
 TEST_F(IdleOffice, APurchaseWithNoSpotTakesNothing) {
@@ -74,6 +80,33 @@ TEST_F(IdleOffice, ADeskShowsItsLastModelAndReturnsToTypingAfterAGesture) {
     Wait(0.2);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(ErrorOf([&] { desk->ChangeCharacterAnimationState(nullptr, 1, false); }), "missing clip");
+}
+
+TEST_F(IdleOffice, APoseHeldBeforeAGestureEndsIsNotCutShortByTyping) {
+    StartIn("Office");
+    Frames(2);
+    OfficeController::Instance()->AddOrUpgrade();
+    Wait(3);
+    const auto desk = Get<DeskObjectController>("Interior/Desk");
+    int returns = 0;
+    desk->defaultTypingActions->onFinish.Add(desk, [&] { ++returns; });
+    const auto wake = Content::Load<AnimationClip>("animations/figure/Wake");
+    desk->ChangeCharacterAnimationState(wake, 1, true);
+    Wait(wake->length / 2);
+    desk->ChangeCharacterAnimationState(Content::Load<AnimationClip>("animations/figure/Sleep"), 1, false);
+    Wait(wake->length * 2);
+    EXPECT_EQ(returns, 0);
+
+    // A second effect does not take the first away; only the newer one is stopped.
+    const Utils::SpawnableRef snore{"Office/Objectives/Snore"};
+    desk->CreateActiveParticleSystem(snore, desk->Owner(), Vec3(0, 1, 0));
+    desk->CreateActiveParticleSystem(snore, desk->Owner(), Vec3(0, 2, 0));
+    desk->StopActiveParticleSytem();
+    std::vector<bool> playing;
+    for (const Ref<SceneObject> sign : desk->Owner()->Children()) {
+        if (sign->name.starts_with("Sign")) playing.push_back(sign->Get<ParticleEffect>()->IsPlaying());
+    }
+    EXPECT_THAT(playing, ElementsAre(true, false));
 }
 
 TEST_F(IdleOffice, AScreenHoldsTheVirusAndThenGoesOnWhereItWas) {

@@ -43,6 +43,12 @@ objects:
         const auto point = Driver::OnScreen(Find(path));
         return point && glm::distance(*point, Vec2(0.5f)) < 0.2f;
     }
+    /// Whether the objects that only the Hippie paint has are shown on the police car.
+    static bool FlowersShow() {
+        const auto parts = Find("PoliceCar/Turntable/Container/Model")->Children();
+        return std::ranges::any_of(
+            parts, [](Ref<SceneObject> part) { return part->name == "Flowers" && part->IsActiveSelf(); });
+    }
     std::string PaintOf(const std::string& unit) {
         return game->Run("get " + unit + "/Turntable/Container/Model GarageSkinController.currentSkin").text;
     }
@@ -97,6 +103,7 @@ TEST_F(FleetPlay, BuysUnitsWithMoneyThroughTheOfferAndByAdvert) {
 TEST_F(FleetPlay, BuysPaintsWithMoneyThroughTheOfferAndByAdvert) {
     Boot();
     Press("Open Garage");
+    EXPECT_FALSE(FlowersShow());
     PickPaint(3);
     EXPECT_EQ(PaintOf("PoliceCar"), "Pink");
     EXPECT_EQ(Ask("pref PoliceCar-Skin"), "null");
@@ -124,6 +131,7 @@ TEST_F(FleetPlay, BuysPaintsWithMoneyThroughTheOfferAndByAdvert) {
     Frames(2);
     EXPECT_EQ(Money(), 399);
     EXPECT_EQ(PaintOf("PoliceCar"), "Hippie");
+    EXPECT_TRUE(FlowersShow());
     EXPECT_EQ(Ask("pref PoliceCar-Skin"), "\"Hippie\"");
     for (const std::string paint : {"Black", "Hippie", "Pink"})
         EXPECT_EQ(Ask("pref PoliceCar-" + paint + "-Unlocked"), "1");

@@ -1,4 +1,6 @@
 #include "platform/core/Time.h"
+#include "platform/interface/graphics/Effects.h"
+#include "platform/interface/graphics/Image.h"
 #include "platform/storage/Preferences.h"
 #include "support/PlayTest.h"
 #include "ui/bubbles/WindowCircularBars.h"
@@ -45,6 +47,16 @@ TEST_F(Windows, AreKnownByExactTypeAndReportTheEndOfTheirAnimation) {
     Wait(0.25);
     EXPECT_EQ(Said(), "done");
     EXPECT_TRUE(!window->IsOpen() && Find("a")->IsActive() && Find("a")->LocalScale() == Vec3(1));
+
+    // A callback that asks for the next one has it run the next time.
+    window->SetOnComplete(Callback<>::Unowned([&] {
+        Log::Info("first");
+        window->SetOnComplete(Callback<>::Unowned([] { Log::Info("second"); }));
+    }));
+    window->CloseImmediate();
+    window->CloseImmediate();
+    window->CloseImmediate();
+    EXPECT_EQ(Said(), "first second");
 }
 
 TEST_F(Windows, PopupsQueueByPriorityAndDropDuplicates) {
@@ -88,6 +100,9 @@ TEST_F(Windows, ThePopupBorrowsPanelsAndDelaysButtons) {
     data.button2Settings.text = "No thanks";
     WindowManager::Open<WindowPopup>()->Init(data);
     EXPECT_EQ(Find("Extra")->Parent()->Child(Find("Extra")->SiblingIndex() + 1)->name, "Buttons");
+    // A text-only button has a clear face, and so a clear shadow, which still sinks when pressed.
+    EXPECT_TRUE(Get<Shadow>("Popup Button 2")->IsEnabled());
+    EXPECT_EQ(Get<Image>("Popup Button 2")->color.a, 0);
     Wait(1.9);
     EXPECT_FALSE(CanPress("Popup Button 2") || CanPress("Popup Button 3"));
     Wait(0.2);

@@ -9,7 +9,7 @@ namespace {
 
 class ActionUnlockAllCarSkinsOfColor final : public InstantAction {
 public:
-    SkinType _skinType = SkinType::Black;
+    DispatchUnlockableData::Skin::SkinType _skinType = DispatchUnlockableData::Skin::SkinType::Black;
 
     static void Describe(Type<ActionUnlockAllCarSkinsOfColor>& type) {
         type.Field("_skinType", &ActionUnlockAllCarSkinsOfColor::_skinType);

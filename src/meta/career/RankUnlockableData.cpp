@@ -24,8 +24,8 @@ void RankUnlockableData::Describe(Type<RankUnlockableData>& type) {
         .Field("defaultUnlocked", &R::defaultUnlocked);
 }
 
-UnlockType RankUnlockableData::Requirement() const {
-    using enum ::UnlockType;
+DispatchUnlockableData::UnlockType RankUnlockableData::Requirement() const {
+    using enum DispatchUnlockableData::UnlockType;
     const bool reached = UnlockableData::Unlocked();
     switch (unlockType) {
         case Money:
@@ -38,7 +38,7 @@ UnlockType RankUnlockableData::Requirement() const {
 }
 
 bool RankUnlockableData::Unlocked() const {
-    if (Requirement() == ::UnlockType::Level) return UnlockableData::Unlocked();
+    if (Requirement() == DispatchUnlockableData::UnlockType::Level) return UnlockableData::Unlocked();
     return defaultUnlocked || Preferences::GetInt(name) == 1;
 }
 
@@ -47,14 +47,14 @@ void RankUnlockableData::SetUnlocked(int value) {
 }
 
 void RankUnlockableData::Unlock(Callback<bool> success) {
-    const ::UnlockType requirement = Requirement();
-    if (requirement == ::UnlockType::Level) return success(Unlocked());
+    const auto requirement = Requirement();
+    if (requirement == DispatchUnlockableData::UnlockType::Level) return success(Unlocked());
     // The store's entries last as long as the run.
     const auto grant = Callback<>::Unowned([this] {
         SetUnlocked(1);
         AddItem();
     });
-    if (requirement == ::UnlockType::RewardedVideo)
+    if (requirement == DispatchUnlockableData::UnlockType::RewardedVideo)
         return AdsManager::WatchRewarded(RewardedVideoName(), grant, std::move(success));
     // The no-money offer has this placement for desks too.
     Purchase{Cost(), grant, NoMoneyDescription().tagId, NoMoneyIconName(), ::RewardedVideoName::Outfit_Unlock}

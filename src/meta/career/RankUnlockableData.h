@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/items/Item.h"
-#include "meta/stores/UnlockableData.h"
+#include "meta/stores/DispatchUnlockableData.h"
 #include "scripting/targets/TargetSceneObject.h"
 
 /// A rank: an item of the inventory, its uniform, that is unlocked and then equipped on the player.
@@ -17,12 +17,12 @@ struct RankUnlockableData : UnlockableData {
     virtual ::RewardedVideoName RewardedVideoName() const;
     virtual LocalizationTagId NoMoneyDescription() const;
 
-    ::UnlockType UnlockType() const { return unlockType; }
+    DispatchUnlockableData::UnlockType UnlockType() const { return unlockType; }
     const Tessarin::Inventory::ItemHolder& Item() const { return item; }
     int ItemType() const { return itemType; }
 
     /// What stands between the player and it now: `Level`, `Money` or `RewardedVideo`.
-    ::UnlockType Requirement() const;
+    DispatchUnlockableData::UnlockType Requirement() const;
     /// `success` hears once how it ended.
     void Unlock(Callback<bool> success = {});
 
@@ -36,7 +36,7 @@ struct RankUnlockableData : UnlockableData {
     Tessarin::TargetSceneObject equipOnto{Tessarin::TargetSceneObject::Target::Player};
     /// The equipment slot.
     int itemType = 0;
-    ::UnlockType unlockType = ::UnlockType::RewardedVideo;
+    DispatchUnlockableData::UnlockType unlockType = DispatchUnlockableData::UnlockType::RewardedVideo;
     /// Counts as bought.
     bool defaultUnlocked = false;
 };

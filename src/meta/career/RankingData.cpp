@@ -24,7 +24,8 @@ Ref<RankingData> RankingData::Instance() {
 
 RankingData::Entry RankingData::GetLastUnlockableData() {
     return LastUnlockedThat([](const RankUnlockableData& rank) {
-        return rank.unlockType == UnlockType::Level && rank.UnlockLevel() < LevelsManager::CurrentLevel();
+        return rank.unlockType == DispatchUnlockableData::UnlockType::Level &&
+               rank.UnlockLevel() < LevelsManager::CurrentLevel();
     });
 }
 

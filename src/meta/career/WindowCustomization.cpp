@@ -80,6 +80,7 @@ PopupButton::Settings WindowCustomization::EquipSettings(const Entry& entry) {
 }
 
 PopupButton::Settings WindowCustomization::UnlockSettings(const Entry& entry) {
+    using UnlockType = DispatchUnlockableData::UnlockType;
     const UnlockType requirement = entry->Requirement();
     if (requirement == UnlockType::Level) {
         return {.text = fmt::format("{0} {1}", reachLevelLocalization.LocalizedText(), entry->UnlockLevel()),

@@ -11,11 +11,11 @@ void SkinData::RendererData::Describe(Type<RendererData>& type) {
     type.Field("colorShaderPropertyName", &R::colorShaderPropertyName).Field("color", &R::color);
 }
 
-void SkinData::RendererData::Apply() const {
-    MaterialPropertyBlock block;
-    block.SetTexture(textureShaderPropertyName, texture);
-    block.SetColor(colorShaderPropertyName, color);
-    for (const Ref<Renderer> renderer : renderers) renderer->SetPropertyBlock(block);
+void SkinData::RendererData::Apply() {
+    if (!block) block.emplace();
+    block->SetTexture(textureShaderPropertyName, texture);
+    block->SetColor(colorShaderPropertyName, color);
+    for (const Ref<Renderer> renderer : renderers) renderer->SetPropertyBlock(*block);
 }
 
 void SkinData::Describe(Type<SkinData>& type) {
@@ -38,8 +38,6 @@ void GarageSkinController::Describe(Type<GarageSkinController>& type) {
 void GarageSkinController::WhenCreated() {
     data = DispatchData::Instance()->GetDispatchData(dispatchName);
     if (!data) throw Error("there is no unit \"{}\"", dispatchName);
-    // A copy of a painted model comes with that skin's objects showing.
-    for (const SkinData& skin : skins) skin.ShowObjects(false);
     data->OnSkinChanged.Add(this, &GarageSkinController::ApplyCurrentSkin);
     ApplyCurrentSkin();
 }
@@ -56,7 +54,7 @@ void GarageSkinController::ApplySkin(SkinType type) {
     const auto skin = std::ranges::find(skins, type, &SkinData::type);
     if (skin == skins.end()) return;
     RemoveCurrentSkin();
-    for (const SkinData::RendererData& paint : skin->rendererDataArray) paint.Apply();
+    for (SkinData::RendererData& paint : skin->rendererDataArray) paint.Apply();
     skin->ShowObjects(true);
     _currentSkin = *skin;
 }

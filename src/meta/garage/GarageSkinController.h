@@ -8,16 +8,22 @@ namespace Game::Scripts::Runtime::Garage {
 /// Paints a unit's model, and follows the unit's current skin.
 class GarageSkinController final : public Component {
 public:
+    using SkinType = DispatchUnlockableData::Skin::SkinType;
+
     struct SkinData {
         struct RendererData {
             static void Describe(Type<RendererData>& type);
-            void Apply() const;
+            /// Sets its block on the renderers; their materials stay shared.
+            void Apply();
 
             std::vector<Ref<Renderer>> renderers;
             std::string textureShaderPropertyName = "_MainTex";
             Ref<Texture2D> texture;
             std::string colorShaderPropertyName = "_Color";
             Color color = Color::White();
+
+        private:
+            std::optional<MaterialPropertyBlock> block;
         };
 
         static void Describe(Type<SkinData>& type);

@@ -37,7 +37,8 @@ public:
     void WhenStarted() override;
 
 private:
-    /// Ends the container's tweens, and undoes what they did.
+    /// Ends the container's tweens, and undoes what they did: both its scale and its rotation, since a punch
+    /// may cut a spin short and a spin a punch.
     void Settle();
 
     std::deque<Ref<SceneObject>> _animatedVehicles;

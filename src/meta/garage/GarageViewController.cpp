@@ -20,7 +20,7 @@ void PlaceAtX(SceneObject& object, float x) {
 
 void ShowOwnSkin(const ShowroomModel& model) {
     model.GarageSkinController->ApplySkin(model.Data->Unlocked() ? model.Data->CurrentSkin().skinType
-                                                                 : SkinType::Locked);
+                                                                 : GarageSkinController::SkinType::Locked);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace Game::Scripts::Runtime::Garage {
 class GarageViewController final : public Component {
 public:
     using UnlockableData = ShowroomModel;
+    using SkinType = DispatchUnlockableData::Skin::SkinType;
 
     /// With a `CameraFollow` and a `SoloVirtualCameraController` beside it.
     Ref<VirtualCamera> _vCam;

@@ -84,7 +84,7 @@ void WindowGarage::SkinToggled(ToggleWithLock& toggle, SkinType type, bool on) {
     };
     SetButtonAction(buySkinButton, {this, buy});
     SetUpBuyButton(skin->cost, *skinCost, *buySkinIconImage, buySkinButton,
-                   skin->unlockType == UnlockType::RewardedVideo);
+                   skin->unlockType == DispatchUnlockableData::UnlockType::RewardedVideo);
     showroom.ChangeSkin(type);
     buySkinButton->Owner()->SetActive(!skin->Unlocked());
 }

@@ -13,6 +13,7 @@ namespace Plexmoor::UI {
 class WindowGarage final : public WindowBase {
 public:
     using Model = Game::Scripts::Runtime::Garage::ShowroomModel;
+    using SkinType = DispatchUnlockableData::Skin::SkinType;
 
     struct Showroom {
         std::function<Model()> getCar;

@@ -14,12 +14,16 @@ struct VersionedList {
     std::vector<T> dataList;
 };
 
-/// The entries of the version that a variable names, or else of the first.
+/// The entries of the version that a variable names, or else of the first. A variable that holds nothing
+/// names no version, not even an empty one.
 template <class T>
 std::vector<T>& ActiveVersion(std::vector<VersionedList<T>>& lists,
                               const Tessarin::VariableProperty& version) {
     if (lists.empty()) throw Error("there is no list of entries");
-    const auto found = std::ranges::find(lists, version.Get().As<std::string>(), &VersionedList<T>::version);
+    const Value named = version.Get();
+    const auto found = named.IsNone()
+                           ? lists.end()
+                           : std::ranges::find(lists, named.As<std::string>(), &VersionedList<T>::version);
     return (found == lists.end() ? lists.front() : *found).dataList;
 }
 

@@ -37,13 +37,14 @@ void MapCarController::SetRandomRoute() {
         routeScriptIndex = Random().Range(0, static_cast<int>(routesArray.size()));
 }
 
-void MapCarController::Initialize(Ref<Sprite> sprite, DispatchTypeEnum type) {
+void MapCarController::Initialize(Ref<Sprite> sprite, DispatchUnlockableData::DispatchTypeEnum type) {
     dispatchType = type;
     Restart();
     SetSprite(sprite);
 }
 
 void MapCarController::Restart() {
+    // Content starts an icon again while it moves; it must not keep its old pin or its old move.
     Stop();
     nextWayPointIndex = 0;
     SetRandomRoute();
@@ -70,8 +71,9 @@ void MapCarController::ReleasePin(bool immediate) {
 }
 
 void MapCarController::TravelToNextWaypoint() {
-    const bool flies = dispatchType == DispatchTypeEnum::Air;
-    if (!flies && dispatchType != DispatchTypeEnum::Ground) return;
+    using enum DispatchUnlockableData::DispatchTypeEnum;
+    const bool flies = dispatchType == Air;
+    if (!flies && dispatchType != Ground) return;
     if (CurrentWayPoint() == pinWayPoint) {
         if (flies) nextWayPointIndex = CurrentRoute().LastIndex();
         waiting = Tweens::DelayedCall(SecondsAtPin, {this, &MapCarController::LeavePin});

@@ -13,13 +13,13 @@ public:
     std::vector<Ref<RouteScript>> routesArray;
     /// Pixels a second on a screen 1024 high.
     float speed = 0;
-    DispatchTypeEnum dispatchType = DispatchTypeEnum::Ground;
+    DispatchUnlockableData::DispatchTypeEnum dispatchType = DispatchUnlockableData::DispatchTypeEnum::Ground;
     int routeScriptIndex = 0;
     bool randomRoute = true;
 
     static void Describe(Type<MapCarController>& type);
 
-    void Initialize(Ref<Sprite> sprite, DispatchTypeEnum type);
+    void Initialize(Ref<Sprite> sprite, DispatchUnlockableData::DispatchTypeEnum type);
     /// At the start of a route, with a new pin.
     void Restart();
     void Play() { TravelToNextWaypoint(); }

@@ -8,8 +8,8 @@
 namespace Game::Scripts::UI {
 
 void RouteScript::PinPointData::SetRandomEndPointIndex() {
-    EndPointIndex = Random().Range(1, _routeScript->LastIndex());
-    PinPointImage->Owner()->SetPosition(_routeScript->Waypoint(EndPointIndex));
+    EndPointIndex = Random().Range(1, static_cast<int>(Route.size()) - 1);
+    PinPointImage->Owner()->SetPosition(Route.at(EndPointIndex)->Position());
 }
 
 void RouteScript::PinPointData::EnablePinPoint() const {
@@ -26,7 +26,7 @@ void RouteScript::PinPointData::DisablePinPoint(bool immediate) {
         return;
     }
     const auto popped = [pin = shared_from_this()] {
-        if (const auto actions = pin->_routeScript->pinpointDisabledAction) actions->Execute();
+        if (const auto actions = pin->DisableCompleteAction) actions->Execute();
         pin->DisablePinPoint(true);
     };
     Tweens::Scale(PinPointImage->Owner(), Vec3(1.5f), 0.2f)

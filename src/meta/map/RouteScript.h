@@ -13,7 +13,11 @@ public:
     /// Idle and hidden in its route's queue, or else held by one icon.
     class PinPointData : public std::enable_shared_from_this<PinPointData> {
     public:
-        PinPointData(Ref<RouteScript> route, Ref<Image> image) : PinPointImage(image), _routeScript(route) {}
+        PinPointData(Ref<RouteScript> route, Ref<Image> image)
+            : DisableCompleteAction(route->pinpointDisabledAction),
+              Route(route->Route),
+              PinPointImage(image),
+              _routeScript(route) {}
 
         /// Any waypoint but the first and the last.
         void SetRandomEndPointIndex();
@@ -21,6 +25,10 @@ public:
         /// Gives it back to its route: at once, or after it has popped and the route's actions have run.
         void DisablePinPoint(bool immediate);
 
+        /// The route's, run when it has popped.
+        Ref<Tessarin::Core::Actions> DisableCompleteAction;
+        /// The route's waypoints.
+        std::vector<Ref<SceneObject>> Route;
         Ref<Image> PinPointImage;
         int EndPointIndex = 0;
 

@@ -90,7 +90,6 @@ void DeskObjectController::SetPCVirusAlertActive(bool active) const {
 
 void DeskObjectController::CreateActiveParticleSystem(const Utils::SpawnableRef& effect,
                                                       Ref<SceneObject> parent, Vec3 localPosition) {
-    if (_activeParticleSystem) Destroy(_activeParticleSystem->Owner());
     _activeParticleSystem = effect.SpawnFromResources(parent)->Get<ParticleEffect>();
     _activeParticleSystem->Owner()->SetLocalPosition(localPosition);
     _activeParticleSystem->Play();

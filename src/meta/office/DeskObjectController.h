@@ -48,7 +48,7 @@ public:
 
     void GoBackToDefault() { defaultTypingActions->Execute(); }
     void SetPCVirusAlertActive(bool active) const;
-    /// It takes the place of the last one.
+    /// It becomes the one that `StopActiveParticleSytem` stops; an earlier one is left as it is.
     void CreateActiveParticleSystem(const Utils::SpawnableRef& effect, Ref<SceneObject> parent,
                                     Vec3 localPosition);
     void StopActiveParticleSytem() const;

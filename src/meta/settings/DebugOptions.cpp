@@ -75,8 +75,17 @@ void DebugOptions::ShowInterstitialEnd_Level_Winnings() {
     AdsManager::Instance()->ShowDisplayAd();
 }
 
-void DebugOptions::ShowVideoReward(const std::string& placement) {
-    static const auto success = Callback<>::Unowned([] { Log::Info("Video reward success!"); });
-    static const auto closed = Callback<>::Unowned([] { Log::Info("Video reward closed :( !"); });
-    AdsManager::Instance()->ShowRewardedAd(success, closed, placement);
+DebugOptions::VideoRewardLogs DebugOptions::MakeVideoRewardLogs() {
+    return {Callback<>::Unowned([] { Log::Info("Video reward success!"); }),
+            Callback<>::Unowned([] { Log::Info("Video reward closed :( !"); })};
+}
+
+void DebugOptions::ShowVideoRewardSkip_Level() {
+    static const VideoRewardLogs logs = MakeVideoRewardLogs();
+    AdsManager::Instance()->ShowRewardedAd(logs.success, logs.closed, "Skip_Level");
+}
+
+void DebugOptions::ShowVideoRewardEnd_Level_Winnings() {
+    static const VideoRewardLogs logs = MakeVideoRewardLogs();
+    AdsManager::Instance()->ShowRewardedAd(logs.success, logs.closed, "End_Level_Winnings");
 }

@@ -19,9 +19,14 @@ public:
     void ShowBanner();
     void HideBanner();
     void ShowInterstitialEnd_Level_Winnings();
-    void ShowVideoRewardSkip_Level() { ShowVideoReward("Skip_Level"); }
-    void ShowVideoRewardEnd_Level_Winnings() { ShowVideoReward("End_Level_Winnings"); }
+    // Each keeps the callbacks that it made the first time.
+    void ShowVideoRewardSkip_Level();
+    void ShowVideoRewardEnd_Level_Winnings();
 
 private:
-    static void ShowVideoReward(const std::string& placement);
+    struct VideoRewardLogs {
+        Callback<> success;
+        Callback<> closed;
+    };
+    static VideoRewardLogs MakeVideoRewardLogs();
 };

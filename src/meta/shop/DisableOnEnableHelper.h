@@ -9,7 +9,7 @@ namespace Utils {
 class DisableOnEnableHelper final : public Component {
 public:
     Ref<PublisherSettings> settings;
-    std::vector<SkinType> _skinTypes;
+    std::vector<DispatchUnlockableData::Skin::SkinType> _skinTypes;
 
     static void Describe(Type<DisableOnEnableHelper>& type) {
         using H = DisableOnEnableHelper;
@@ -18,7 +18,7 @@ public:
     }
 
     bool AreAllSkinsUnlocked() const {
-        return std::ranges::all_of(_skinTypes, [](SkinType type) {
+        return std::ranges::all_of(_skinTypes, [](DispatchUnlockableData::Skin::SkinType type) {
             return DispatchData::Instance()->AreAllSkinsForColorUnlocked(type);
         });
     }

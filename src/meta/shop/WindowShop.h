@@ -6,7 +6,7 @@
 /// An offer of one colour for the whole fleet.
 class DisableShopPurchaseHelper final : public Component {
 public:
-    SkinType _skinType = SkinType::Default;
+    DispatchUnlockableData::Skin::SkinType _skinType = DispatchUnlockableData::Skin::SkinType::Default;
 
     static void Describe(Type<DisableShopPurchaseHelper>& type) {
         using H = DisableShopPurchaseHelper;

@@ -3,6 +3,8 @@
 #include "foundation/utils/MathUtils.h"
 #include "platform/content/Content.h"
 
+using SkinType = DispatchUnlockableData::Skin::SkinType;
+
 void DispatchData::SkinColor::Describe(Type<SkinColor>& type) {
     type.Field("skinType", &SkinColor::skinType).Field("color", &SkinColor::color);
 }

@@ -12,7 +12,7 @@ public:
     struct SkinColor {
         static void Describe(Type<SkinColor>& type);
 
-        SkinType skinType = SkinType::Default;
+        DispatchUnlockableData::Skin::SkinType skinType = DispatchUnlockableData::Skin::SkinType::Default;
         Color color = Color::White();
     };
 
@@ -41,8 +41,8 @@ public:
     Entry GetDispatchData(const std::string& dispatchName);
 
     // A unit that has no such skin is passed over.
-    void UnlockSkinForAllDispatches(SkinType skinType);
-    bool AreAllSkinsForColorUnlocked(SkinType skinType);
+    void UnlockSkinForAllDispatches(DispatchUnlockableData::Skin::SkinType skinType);
+    bool AreAllSkinsForColorUnlocked(DispatchUnlockableData::Skin::SkinType skinType);
 
     void SetCurrentDataWatchedVideoToTrue() { Current().SetWatchedVideoToTrue(); }
     bool GetCurrentDataWatchedVideo() { return Current().WatchedVideo(); }

@@ -6,13 +6,16 @@
 
 namespace Keys = Constants::UserKeys;
 using Skin = DispatchUnlockableData::Skin;
+using SkinType = Skin::SkinType;
+using UnlockType = DispatchUnlockableData::UnlockType;
 
 void Skin::Describe(Type<Skin>& type) {
     type.Field("cost", &Skin::cost).Field("skinType", &Skin::skinType).Field("unlockType", &Skin::unlockType);
 }
 
 std::string Skin::Key() const {
-    return fmt::format("{0}-{1}-{2}", parentName, EnumName(skinType), Keys::Unlocked);
+    if (!_parentData) throw Error("a {} skin belongs to no unit", EnumName(skinType));
+    return fmt::format("{0}-{1}-{2}", _parentData->name, EnumName(skinType), Keys::Unlocked);
 }
 
 bool Skin::Unlocked() const {

@@ -2,15 +2,18 @@
 
 #include "meta/stores/UnlockableData.h"
 
-DESCRIBED_ENUM(DispatchTypeEnum, Ground, Air);
-DESCRIBED_ENUM(SkinType, Default, Black, Hippie, Pink, Locked);
-
 /// A type of vehicle. Once it is unlocked the player owns one, and can buy more.
 struct DispatchUnlockableData final : UnlockableData {
+    /// How a unit, a skin, a rank or a desk is had.
+    NESTED_ENUM(UnlockType, Money, RewardedVideo, Level, LevelMoney, LevelRewardedVideo);
+    NESTED_ENUM(DispatchTypeEnum, Ground, Air);
+
     struct Skin {
+        NESTED_ENUM(SkinType, Default, Black, Hippie, Pink, Locked);
+
         static void Describe(Type<Skin>& type);
 
-        void SetParentData(const DispatchUnlockableData& parent) { parentName = parent.name; }
+        void SetParentData(const DispatchUnlockableData& parent) { _parentData = &parent; }
 
         /// One that costs no money always is.
         bool Unlocked() const;
@@ -28,7 +31,8 @@ struct DispatchUnlockableData final : UnlockableData {
     private:
         std::string Key() const;
 
-        std::string parentName;
+        /// Its unit, which lives as long as the store: set each time the unit is read.
+        const DispatchUnlockableData* _parentData = nullptr;
     };
 
     static void Describe(Type<DispatchUnlockableData>& type);
@@ -52,11 +56,11 @@ struct DispatchUnlockableData final : UnlockableData {
     const Skin& CurrentSkin() const;
     void SetCurrentSkin(const Skin& skin) const;
     /// Null if it has no such skin.
-    const Skin* GetSkin(SkinType type) const;
+    const Skin* GetSkin(Skin::SkinType type) const;
     /// Only one that it has and that is unlocked.
-    void SetSkin(SkinType type) const;
+    void SetSkin(Skin::SkinType type) const;
     /// The skin becomes the current one if it is unlocked.
-    void UnlockSkin(SkinType type, Callback<bool> success = {}) const;
+    void UnlockSkin(Skin::SkinType type, Callback<bool> success = {}) const;
 
     Ref<SceneObject> SpawnTemplate() const;
     Ref<SceneObject> SpawnTemplate(Ref<SceneObject> parent) const;

@@ -83,10 +83,13 @@ Ref<OfficeIdleData> OfficeIdleData::Instance() {
 }
 
 int OfficeIdleData::WeekSalary() {
-    return SumOverUnlocked([&](const OfficeIdleUnlockableData& officer) {
-        return baseSalary + static_cast<double>(deskBaseSalary) * officer.deskLevel +
-               static_cast<double>(rankBaseSalary) * officer.rankLevel;
-    });
+    // Every officer who was hired is paid, whatever the level counter says.
+    double sum = 0;
+    for (const Entry& officer : officers) {
+        sum += baseSalary + static_cast<double>(deskBaseSalary) * officer->deskLevel +
+               static_cast<double>(rankBaseSalary) * officer->rankLevel;
+    }
+    return TruncateToInt(sum);
 }
 
 int OfficeIdleData::Level() {

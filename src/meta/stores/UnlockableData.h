@@ -4,8 +4,6 @@
 #include "platform/render/Texture2D.h"
 #include "services/adverts/AdsManager.h"
 
-DESCRIBED_ENUM(UnlockType, Money, RewardedVideo, Level, LevelMoney, LevelRewardedVideo);
-
 /// The base of a store's entries. What the player has done with one is kept in the preferences, under its
 /// name.
 struct UnlockableData {

@@ -21,7 +21,16 @@ void UI_BarController::Describe(Type<UI_BarController>& type) {
 void UI_BarController::WhenCreated() {
     if (!circleController) circleController = Owner()->Get<UI_CircleController>();
     if (bUpdateColor) UpdateCircleColor(0);
+    _rectTransform = Owner()->Get<RectTransform>();
     _mBarInitialScale = Owner()->LocalScale();
+    const Ref<Canvas> canvas = Owner()->GetInParents<Canvas>();
+    if (!canvas) throw Error("a progress bubble is drawn only inside a canvas");
+    mCanvas = canvas->Root()->Owner()->Get<RectTransform>();
+}
+
+Ref<Camera> UI_BarController::TargetCamera() {
+    if (!_targetCamera) _targetCamera = Camera::Main();
+    return _targetCamera;
 }
 
 void UI_BarController::SetData(CircularBarData data) {
@@ -45,10 +54,8 @@ void UI_BarController::SetBarVisiblityState(bool state) {
 
 void UI_BarController::SetPositionInCanvas(Vec3 position, Vec2 newOffset) {
     offset = newOffset;
-    if (!Camera::Main()) return;
-    Utils::Extensions::SetPositionInCanvas(
-        Owner()->Get<RectTransform>(), position + Vec3(offset, 0), Camera::Main(),
-        Owner()->GetInParents<Canvas>()->Root()->Owner()->Get<RectTransform>());
+    if (const Ref<Camera> camera = TargetCamera())
+        Utils::Extensions::SetPositionInCanvas(_rectTransform, position + Vec3(offset, 0), camera, mCanvas);
 }
 
 void UI_BarController::EachFrame() {

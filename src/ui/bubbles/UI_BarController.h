@@ -2,6 +2,7 @@
 
 #include "platform/interface/CanvasGroup.h"
 #include "platform/interface/graphics/Text.h"
+#include "platform/render/Camera.h"
 #include "ui/bubbles/UI_CircleController.h"
 
 /// A request for a progress bubble. All three functions must be given.
@@ -45,7 +46,14 @@ public:
 private:
     void TurnOff();
 
+    /// The main camera, looked up again once it is gone.
+    Ref<Camera> TargetCamera();
+
+    /// The rectangle of the root canvas that it is drawn in.
+    Ref<RectTransform> mCanvas;
     CircularBarData _data;
     float _deltaTime = 0;
+    Ref<RectTransform> _rectTransform;
     Vec3 _mBarInitialScale{1};
+    Ref<Camera> _targetCamera;
 };

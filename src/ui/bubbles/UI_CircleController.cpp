@@ -1,7 +1,6 @@
 #include "ui/bubbles/UI_CircleController.h"
 
 #include "platform/content/Type.h"
-#include "platform/tween/Steps.h"
 #include "platform/tween/Tweens.h"
 
 void UI_CircleController::Describe(Type<UI_CircleController>& type) {
@@ -22,7 +21,7 @@ void UI_CircleController::Describe(Type<UI_CircleController>& type) {
 void UI_CircleController::WhenCreated() {
     if (!uiCircle) uiCircle = Owner()->Get<RadialFill>();
     if (!uiCircle) Log::Write(Log::Level::Info, "No Slider", Owner().Get());
-    m_colorPopulated = uiCircle && ColourGradient.size() > 1;
+    m_colorPopulated = uiCircle && ColourGradient.colorKeys.size() > 1;
 }
 
 void UI_CircleController::WhenEnabled() {
@@ -42,7 +41,7 @@ void UI_CircleController::UpdateSliderValue(float fill, bool tween) {
 }
 
 void UI_CircleController::UpdateCircleColorGradient(float key) {
-    UpdateSliderColor(Across(ColourGradient, key, Color::White()));
+    UpdateSliderColor(ColourGradient.Evaluate(key));
 }
 
 void UI_CircleController::UpdateSliderColor(Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/interface/graphics/RadialFill.h"
+#include "platform/render/Gradient.h"
 #include "platform/tween/Tween.h"
 
 /// Drives the fill and the colour of a radial gauge.
@@ -11,8 +12,8 @@ public:
     float f_valueTweenTime = 0.32f;
     /// A tween that runs is left to finish, and the new value is dropped.
     bool shouldWaitForTweenToNull = false;
-    /// At even steps from empty to full.
-    std::vector<Color> ColourGradient;
+    /// The fill's colour, from empty at 0 to full at 1.
+    Gradient ColourGradient;
     bool b_ShouldTweenColor = true;
     bool b_shouldWaitColorToNull = true;
 

@@ -64,10 +64,9 @@ void PopupButton::SetLooks(const Settings& settings) const {
 
     Graphic& face = *button->targetGraphic;
     face.color = settings.justText ? Color::Clear() : settings.color;
-    if (const auto shadow = face.Owner()->Get<Shadow>()) {
+    // A text-only face is clear, and the shadow takes its alpha from the face.
+    if (const auto shadow = face.Owner()->Get<Shadow>())
         shadow->SetEffectColor(Lerp(settings.color, Color::Black(), 0.2f));
-        shadow->SetEnabled(!settings.justText);
-    }
     border->SetActive(settings.useBorder && !settings.justText);
     if (shiny) shiny->SetEnabled(settings.useShine);
 }

@@ -4,7 +4,6 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/states/UIStateManager.h"
 #include "foundation/utils/InterfaceExtensions.h"
-#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "ui/windows/WindowManager.h"
@@ -54,11 +53,9 @@ void WindowPopup::WhenCreated() {
 }
 
 void WindowPopup::WhenDestroyed() {
+    // The gate goes with the scene too, so a popup that is showing leaves it as it is.
     for (const char* event : GateEvents)
         EventManager::UnRegisterForEvent(event, {this, &WindowPopup::CheckPendingPopupsSoon});
-    // A gate that outlives the scene must not stay shut.
-    if (_currentPopupData && !Application::IsQuitting() && UIStateManager::Instance())
-        PassGate(UIStateTransition::CLOSING_POPUP);
 }
 
 void WindowPopup::CheckPendingPopupsSoon() {

@@ -37,6 +37,7 @@ public:
     void WhenEnabled() override {
         for (const Ref<Button> button : buttons) {
             if (!button) continue;
+            // Enabled again, it would otherwise dispatch once more for each time.
             button->onClick.Remove(this, &AllButtonsVibrations::Vibrate);
             button->onClick.Add(this, &AllButtonsVibrations::Vibrate);
         }
@@ -49,10 +50,19 @@ private:
 class ToggleCanvasGroup final : public Component {
 public:
     static void Describe(Type<ToggleCanvasGroup>& type) {
+        type.Field("_canvasGroup", &ToggleCanvasGroup::_canvasGroup);
         type.Operation("SetCanvasGroupEnabled", &ToggleCanvasGroup::SetCanvasGroupEnabled);
     }
 
-    void SetCanvasGroupEnabled(bool shown) { Owner()->GetOrAdd<CanvasGroup>()->SetShown(shown); }
+    // Set as the file is read, so a described field: the scene's copies carry it.
+    void WhenLoaded() override {
+        if (!_canvasGroup) _canvasGroup = Owner()->GetOrAdd<CanvasGroup>();
+    }
+
+    void SetCanvasGroupEnabled(bool shown) const { _canvasGroup->SetShown(shown); }
+
+private:
+    Ref<CanvasGroup> _canvasGroup;
 };
 
 /// Returns its object to its first scale each time it is enabled.
@@ -65,7 +75,7 @@ private:
     Vec3 _originalScale;
 };
 
-/// Stays upright at `offset` from its parent, however that turns.
+/// Stays upright at `offset` from its parent, however that turns. It keeps the heading that it has.
 class StayOnTopOfParent final : public Component {
 public:
     Vec3 offset{0, 1, 0};
@@ -73,8 +83,15 @@ public:
     static void Describe(Type<StayOnTopOfParent>& type) { type.Field("offset", &StayOnTopOfParent::offset); }
 
     void AfterFrame() override {
-        Owner()->SetPosition(Owner()->Parent()->Position() + offset);
-        Owner()->SetRotation(Quat());
+        const Ref<SceneObject> self = Owner();
+        self->SetPosition(self->Parent()->Position() + offset);
+        // The least turn that brings its up axis to the world's: about the axis across both.
+        const Vec3 up = self->Up();
+        const Vec3 across = glm::cross(up, Axis::Up);
+        const float degrees = glm::degrees(std::atan2(glm::length(across), glm::dot(up, Axis::Up)));
+        if (degrees < 1e-3f) return;
+        const Vec3 axis = glm::length(across) > 1e-6f ? across : self->Rotation() * Axis::Right;
+        self->SetRotation(AngleAxis(degrees, axis) * self->Rotation());
     }
 };
 

@@ -41,6 +41,7 @@ protected:
     virtual void Closed() {}
 
 private:
+    // Cleared before it runs, so that a callback which it sets itself is kept for the next time.
     void Complete() { std::exchange(OnComplete, {})(); }
 
     Callback<> OnComplete;
