@@ -10,9 +10,6 @@
 namespace Game::Scripts::Firefighter {
 namespace {
 
-constexpr const char* DISSOLVE = "_Dissolve";
-constexpr const char* END_POINT = "_EndPoint";
-
 void SetPlaying(const std::vector<Ref<ParticleEffect>>& effects, bool playing) {
     for (const Ref<ParticleEffect> effect : effects) {
         if (effect->IsPlaying() == playing) continue;
@@ -55,7 +52,6 @@ void Hose::WhenStarted() {
 
 void Hose::StartFlowing() {
     curvedLine->autoRefresh = true;
-    Tweens::Kill(laserMat);
     laserMat->SetFloat(DISSOLVE, 1);
     throwWater = true;
     startTime = Time::Now() + holdDuration;
@@ -70,7 +66,9 @@ void Hose::StopFlowing() {
 }
 
 void Hose::RotateToMouseDirection(Vec3 destination) {
-    Owner()->SetLocalRotation(LookRotation(destination - Owner()->Position()));
+    direction = destination - Owner()->Position();
+    rotation = LookRotation(direction);
+    Owner()->SetLocalRotation(rotation);
 }
 
 Vec3 Hose::GetMidPoint(Vec3 start, Vec3 end) const {
@@ -89,7 +87,7 @@ void Hose::Aim() {
         Log::Info("No camera");
         return;
     }
-    Ray ray = cam->ScreenPointToRay(Input::MousePosition());
+    ray = cam->ScreenPointToRay(Input::MousePosition());
     ray.origin += offsetPosition;
     if (const auto hit = Physics::Raycast(ray, maxDistance, layerMask, Triggers::Ignore)) {
         AimAtSurface(*hit);
@@ -99,6 +97,8 @@ void Hose::Aim() {
 }
 
 void Hose::AimAtSurface(const RayHit& hit) {
+    lastDistance = hit.distance;
+    lastNormal = hit.normal;
     if (hit.distance >= minDistance) {
         lastPoint = hit.point;
     } else {
@@ -107,7 +107,7 @@ void Hose::AimAtSurface(const RayHit& hit) {
     PointAt(lastPoint);
     if (Time::Now() <= startTime) return;
     ShowLineTo(lastPoint);
-    hitEffect->SetPosition(lastPoint + hit.normal * hitOffset);
+    hitEffect->SetPosition(lastPoint + lastNormal * hitOffset);
     hitEffect->LookAt(lastPoint);
     SetPlaying(hitParticles, true);
     SetPlaying(flashParticles, true);

@@ -11,6 +11,11 @@ namespace Game::Scripts::Firefighter {
 /// particles that put fires out are the scene's. The nozzle's parent must not be turned.
 class Hose final : public Component {
 public:
+    /// The line's shader properties: 1 hides it and 0 shows it; where the water lands; not used.
+    static constexpr const char* DISSOLVE = "_Dissolve";
+    static constexpr const char* END_POINT = "_EndPoint";
+    static constexpr const char* DISTANCE = "_Distance";
+
     Ref<SceneObject> firePoint;
     Ref<Camera> cam;
     float minDistance = 2;
@@ -60,8 +65,15 @@ private:
     std::vector<Ref<ParticleEffect>> flashParticles;
     std::vector<Ref<ParticleEffect>> hitParticles;
     Ref<Material> laserMat;
+    /// The last aim.
+    Ray ray;
+    Vec3 direction;
+    Quat rotation;
     float startTime = 0;
+    /// Where the water last landed, how far off, and the surface's normal there.
     Vec3 lastPoint;
+    float lastDistance = 0;
+    Vec3 lastNormal;
     bool throwWater = false;
 };
 
