@@ -61,6 +61,23 @@ TEST_F(ThreadedAdverts, InterstitialsPassTheIntervalTheFrequencyAndTheCap) {
     EXPECT_EQ(Said(), "closed");
 }
 
+TEST_F(ThreadedAdverts, AnInterstitialAskedForAsOneClosesKeepsItsOwnCallback) {
+    Begin();
+    AdsManager& ads = *AdsManager::Instance();
+    Wait(21);
+    ads.ShowDisplayAd("first", Callback<>::Unowned([&] {
+                          Log::Info("first");
+                          ads.ShowDisplayAd("second", Saying("second"));
+                      }));
+    for (const char* said : {"first", "second"}) {
+        Frames(2);
+        adverts->Report({InterstitialClosed});
+        Frames();
+        EXPECT_EQ(Said(), said);
+    }
+    EXPECT_THAT(adverts->shown, ElementsAre("first", "second"));
+}
+
 TEST_F(ThreadedAdverts, AHiddenBannerShowsAgain) {
     Begin();
     for (int i = 0; i < 2; ++i) {

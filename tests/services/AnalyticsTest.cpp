@@ -45,6 +45,19 @@ TEST_F(ThreadedAnalytics, EventsOfOneNameMergeAndAFailedBatchGoesAgain) {
     EXPECT_THAT(Problems(), ElementsAre("no connection"));
 }
 
+TEST_F(ThreadedAnalytics, AFaultThatIsNoErrorStopsOnlyTheWorker) {
+    class Faulting final : public AnalyticsService {
+    public:
+        void SendCustomEvent(const std::string&, const EventParameters&) override { throw 42; }
+        void SendProgression(ProgressionStatus, const std::string&) override {}
+    };
+    prepare = [] { Vendor<AnalyticsService>() = std::make_shared<Faulting>(); };
+    Start("[components: [AnalyticManager]]");
+    AnalyticManager::Instance()->CustomEvent("first");
+    Quit();
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("analytics worker stopped")));
+}
+
 TEST_F(ThreadedAnalytics, RevenueIsWrittenWithAPointInEveryCulture) {
     Start("[{name: store, components: [PurchaseEventSender]}]");
     Culture::SetCurrent(Culture::Named("es-ES"));
