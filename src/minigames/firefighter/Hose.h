@@ -11,7 +11,8 @@ namespace Game::Scripts::Firefighter {
 /// particles that put fires out are the scene's. The nozzle's parent must not be turned.
 class Hose final : public Component {
 public:
-    /// The line's shader properties: 1 hides it and 0 shows it; where the water lands; not used.
+    /// Shader properties of the line: its dissolve (1 hides it, 0 shows it), where the water lands, and one
+    /// that is not used.
     static constexpr const char* DISSOLVE = "_Dissolve";
     static constexpr const char* END_POINT = "_EndPoint";
     static constexpr const char* DISTANCE = "_Distance";
