@@ -52,6 +52,8 @@ void Hose::WhenStarted() {
 
 void Hose::StartFlowing() {
     curvedLine->autoRefresh = true;
+    // A fade-out still running from the last close would show the line before the water.
+    Tweens::Kill(laserMat);
     laserMat->SetFloat(DISSOLVE, 1);
     throwWater = true;
     startTime = Time::Now() + holdDuration;
