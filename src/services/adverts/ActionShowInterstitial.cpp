@@ -43,12 +43,12 @@ bool ActionShowInterstitial::Show(AdsManager& ads, Ref<SceneObject> target) {
         Restore();
         reward();
     });
-    const auto ended = Outliving<bool>([this, target](bool paid) {
+    const auto closed = Outliving<bool>([this, target](bool paid) {
         if (paid) return;
         Restore();
         if (rewardFailedActions) rewardFailedActions->Execute(target);
     });
-    AdsManager::WatchRewarded(rewardedVideo, granted, ended);
+    AdsManager::WatchRewarded(rewardedVideo, granted, closed);
     return true;
 }
 

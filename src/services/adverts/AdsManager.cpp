@@ -57,10 +57,12 @@ void AdsManager::Availability::Remove(const Callback<bool>& listener) {
 }
 
 void AdsManager::Availability::Set(bool value) {
-    std::unique_lock held(lock);
-    const auto hearing = listeners;
-    held.unlock();
-    for (const auto& listener : hearing) Guarded(nullptr, [&] { listener(value); });
+    {
+        const std::scoped_lock held(lock);
+        // A copy, as a listener may change the list.
+        const auto hearing = listeners;
+        for (const auto& listener : hearing) Guarded(nullptr, [&] { listener(value); });
+    }
     _rewardedVideoAvailable = value;
 }
 

@@ -41,7 +41,8 @@ class AdsManager final : public Wendrel::LazySingleton<AdsManager> {
 public:
     /// Whether the service has a rewarded video, and who hears of its changes. Any thread may use it. Its
     /// listeners run on the service's thread: give it unowned ones, and remove them before what they
-    /// capture goes.
+    /// capture goes. A removal on another thread waits for a change that is being told, so the removed
+    /// listener is not called once `Remove` has returned.
     class Availability {
     public:
         void Add(Callback<bool> listener);
@@ -50,7 +51,8 @@ public:
         bool Get() const { return _rewardedVideoAvailable; }
 
     private:
-        std::mutex lock;
+        /// Held while the listeners are told; a listener may add or remove one.
+        std::recursive_mutex lock;
         std::vector<Callback<bool>> listeners;
         std::atomic<bool> _rewardedVideoAvailable = false;
     };

@@ -33,24 +33,22 @@ void AnalyticManager::AddEventParameter(const std::string& eventName, const std:
 }
 
 void AnalyticManager::ThreadWorkerJob() {
-    // A fault that escaped would end the whole program; it ends only the worker, which is not started again.
-    try {
-        Batch batch;
-        // One more pass after being stopped, so that the last events of a run are not lost.
-        for (bool last = false; !last;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            last = !_working;
-            // A batch that fails is kept, and goes again with the next.
-            Guarded(nullptr, [&] {
-                if (!TakePending(batch)) return;
-                for (const auto& [name, parameters] : batch) SendEvent(name, parameters);
-                batch.clear();
-            });
+    Batch batch;
+    // One more pass after being stopped, so that the last events of a run are not lost.
+    for (bool last = false; !last;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        last = !_working;
+        // A batch that fails, whatever it throws, is kept and goes again with the next: a fault must neither
+        // stop the sending nor, escaping the thread, end the game.
+        try {
+            if (!TakePending(batch)) continue;
+            for (const auto& [name, parameters] : batch) SendEvent(name, parameters);
+            batch.clear();
+        } catch (const std::exception& fault) {
+            Log::Failure(nullptr, fault);
+        } catch (...) {
+            Log::Error("An analytics batch failed on a fault of unknown kind");
         }
-    } catch (const std::exception& fault) {
-        Log::Failure(nullptr, fault);
-    } catch (...) {
-        Log::Error("The analytics worker stopped on an unknown fault");
     }
 }
 
