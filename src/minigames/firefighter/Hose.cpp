@@ -94,7 +94,7 @@ void Hose::Aim() {
     if (const auto hit = Physics::Raycast(ray, maxDistance, layerMask, Triggers::Ignore)) {
         AimAtSurface(*hit);
     } else {
-        AimAtSky(ray);
+        AimAtSky();
     }
 }
 
@@ -115,7 +115,7 @@ void Hose::AimAtSurface(const RayHit& hit) {
     SetPlaying(flashParticles, true);
 }
 
-void Hose::AimAtSky(const Ray& ray) {
+void Hose::AimAtSky() {
     PointAt(ray.origin + ray.direction * maxDistance);
     if (Time::Now() <= startTime) return;
     const Ref<SceneObject> player = Tessarin::HookPlayer::Marked();

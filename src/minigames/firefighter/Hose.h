@@ -57,7 +57,7 @@ public:
 private:
     void Aim();
     void AimAtSurface(const RayHit& hit);
-    void AimAtSky(const Ray& ray);
+    void AimAtSky();
     void PointAt(Vec3 point);
     void ShowLineTo(Vec3 end);
     void FadeLine(float dissolve, float seconds);
