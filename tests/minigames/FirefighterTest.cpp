@@ -1,6 +1,8 @@
 #include "minigames/firefighter/BurningArea.h"
 #include "minigames/firefighter/FirefighterGame.h"
+#include "minigames/firefighter/Hose.h"
 #include "platform/core/Time.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -55,6 +57,46 @@ TEST_F(Blaze, IsLostAtTheWholePartOfTheMaximumButNotWhileTimeStandsStill) {
     Time::SetScale(1);
     Frames();
     EXPECT_FALSE(rules->InProgress());
+}
+
+using WaterLine = GameTest;
+
+TEST_F(WaterLine, ReopenedWhileFadingOutStaysHiddenUntilTheWaterShows) {
+    Start(R"(
+- name: Nozzle
+  components:
+    - Hose:
+        firePoint: $mouth
+        target: $target
+        curvedLine: $line
+        firstHalfMidPoint: $first
+        midPoint: $middle
+        secondHalfMidPoint: $second
+        hitEffect: $splash
+        flashEffect: $mouth
+        holdDuration: 0.5
+        dissolveSpeed: 1
+  children: [{name: Mouth, id: mouth}]
+- name: Water
+  id: line
+  components: [CurvedLine: {controlPoints: [$mouth, $first, $middle, $second, $target], materials: [{_Dissolve: 0}]}]
+  children: [{name: First, id: first}, {name: Middle, id: middle}, {name: Second, id: second}, {name: Target, id: target}]
+- {name: Splash, id: splash}
+)");
+    Frames();
+    const Ref<Hose> hose = Get<Hose>("Nozzle");
+    const Ref<Material> line = Get<CurvedLine>("Water")->OwnMaterial();
+    hose->StopFlowing();
+    Wait(0.3);
+    ASSERT_GT(line->GetFloat(Hose::DISSOLVE), 0.1f) << "fading out";
+    ASSERT_LT(line->GetFloat(Hose::DISSOLVE), 0.9f) << "fading out";
+    hose->StartFlowing();
+    float shown = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames();
+        shown = std::max(shown, 1 - line->GetFloat(Hose::DISSOLVE));
+    }
+    EXPECT_EQ(shown, 0) << "the line showed before the water";
 }
 
 }  // namespace

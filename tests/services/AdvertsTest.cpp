@@ -1,3 +1,6 @@
+#include <semaphore>
+#include <thread>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"
 #include "services/adverts/AdsManager.h"
@@ -59,6 +62,46 @@ TEST_F(ThreadedAdverts, InterstitialsPassTheIntervalTheFrequencyAndTheCap) {
     adverts->Report({InterstitialClosed});
     Frames();
     EXPECT_EQ(Said(), "closed");
+}
+
+TEST_F(ThreadedAdverts, AnInterstitialAskedForAsOneClosesKeepsItsOwnCallback) {
+    Begin();
+    AdsManager& ads = *AdsManager::Instance();
+    Wait(21);
+    ads.ShowDisplayAd("first", Callback<>::Unowned([&] {
+                          Log::Info("first");
+                          ads.ShowDisplayAd("second", Saying("second"));
+                      }));
+    for (const char* said : {"first", "second"}) {
+        Frames(2);
+        adverts->Report({InterstitialClosed});
+        Frames();
+        EXPECT_EQ(Said(), said);
+    }
+    EXPECT_THAT(adverts->shown, ElementsAre("first", "second"));
+}
+
+TEST(ThreadedAvailability, ARemovedListenerIsDoneWithOnceTheRemovalReturns) {
+    AdsManager::Availability availability;
+    std::binary_semaphore entered{0};
+    std::binary_semaphore goOn{0};
+    // Plain, so that a call after the removal is also a race that the thread checker sees.
+    int heard = 0;
+    const auto listener = Callback<bool>::Unowned([&](bool) {
+        entered.release();
+        goOn.acquire();
+        ++heard;
+    });
+    availability.Add(listener);
+    std::thread service([&] { availability.Set(true); });
+    entered.acquire();
+    goOn.release();
+    availability.Remove(listener);
+    EXPECT_EQ(heard, 1);
+    service.join();
+    availability.Set(false);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(availability.Get());
 }
 
 TEST_F(ThreadedAdverts, AHiddenBannerShowsAgain) {

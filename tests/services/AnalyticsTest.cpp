@@ -15,7 +15,7 @@ public:
         if (!std::exchange(stalled, true)) {
             entered.release();
             goOn.acquire();
-            throw Error("no connection");
+            fail();
         }
         const Node* score = parameters.Find("score");
         sent.push_back(name + (score ? score->text : "") +
@@ -23,6 +23,7 @@ public:
     }
     void SendProgression(ProgressionStatus, const std::string&) override {}
 
+    std::function<void()> fail = [] { throw Error("no connection"); };
     std::binary_semaphore entered{0};
     std::binary_semaphore goOn{0};
     bool stalled = false;
@@ -43,6 +44,20 @@ TEST_F(ThreadedAnalytics, EventsOfOneNameMergeAndAFailedBatchGoesAgain) {
     Quit();
     EXPECT_THAT(service->sent, ElementsAre("first", "win7"));
     EXPECT_THAT(Problems(), ElementsAre("no connection"));
+}
+
+TEST_F(ThreadedAnalytics, AFaultOfUnknownKindIsLoggedAndTheBatchGoesAgain) {
+    const auto service = std::make_shared<StallingAnalytics>();
+    service->fail = [] { throw 42; };
+    prepare = [&] { Vendor<AnalyticsService>() = service; };
+    Start("[components: [AnalyticManager]]");
+    AnalyticManager::Instance()->CustomEvent("first");
+    service->entered.acquire();
+    AnalyticManager::Instance()->CustomEvent("second");
+    service->goOn.release();
+    Quit();
+    EXPECT_THAT(service->sent, ElementsAre("first", "second"));
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("unknown kind")));
 }
 
 TEST_F(ThreadedAnalytics, RevenueIsWrittenWithAPointInEveryCulture) {

@@ -88,6 +88,16 @@ public:
         while (!_ended) co_yield NextFrame{};
         co_yield NextAction;
     }
+
+private:
+    /// The flag is set after the announcement.
+    void Restore() {
+        ResumePlay();
+        AnnounceResume();
+        _ended = true;
+    }
+
+    bool _ended = false;
 };
 
 /// Whether the video for the fleet's next unit was watched.

@@ -47,6 +47,16 @@ public:
         while (!_ended) co_yield NextFrame{};
         co_yield NextAction;
     }
+
+private:
+    /// The flag is set before the announcement. It is never cleared.
+    void Restore(Ref<SceneObject> invoker) {
+        ResumePlay();
+        _ended = true;
+        AnnounceResume(invoker);
+    }
+
+    bool _ended = false;
 };
 
 class ActionDispatchAnalyticsEvent final : public InstantAction {
@@ -69,11 +79,14 @@ public:
 
 class ActionHaptic final : public InstantAction {
 public:
-    HapticPattern vibration = HapticPattern::Default;
+    /// Each is the haptic service's pattern of its name.
+    NESTED_ENUM(Type, Warning, Failure, Success, Light, Medium, Heavy, Default, Vibrate, Selection);
+
+    Type vibration = Type::Default;
     /// Real seconds.
     float minTimeBetweenVibrations = 0;
 
-    static void Describe(Type<ActionHaptic>& type) {
+    static void Describe(::Type<ActionHaptic>& type) {
         type.Field("vibration", &ActionHaptic::vibration)
             .Field("minTimeBetweenVibrations", &ActionHaptic::minTimeBetweenVibrations);
     }
@@ -81,7 +94,8 @@ public:
     void Run(Ref<SceneObject>) override {
         if (minTimeBetweenVibrations > Time::UnscaledNow() - lastTime) return;
         lastTime = Time::UnscaledNow();
-        Haptics::Play(vibration);
+        static_assert(DeclaredMembers(Type{}) == DeclaredMembers(HapticPattern{}));
+        Haptics::Play(static_cast<HapticPattern>(vibration));
     }
 
 private:

@@ -44,7 +44,8 @@ void PlayBossMinigame::Initialize() {
     OnSleepingOfficerReady.Raise(static_cast<int>(_deskObjectControllers.size()));
     for (const Ref<Desk> desk : _deskObjectControllers) {
         SetInitialEffectsToDeskObjectController(desk);
-        OpenObjective(desk->Owner());
+        AddCompletionDetector(desk);
+        targetGroup->AddMember(desk->Owner(), 1, 0);
     }
 }
 
@@ -59,9 +60,12 @@ void PlayBossMinigame::GameEnded() {
     moneyReward.Set(TruncateToInt(static_cast<double>(_objectivesCompleted) * MoneyReward()));
 }
 
-void PlayBossMinigame::OpenObjective(Ref<SceneObject> objective) const {
+void PlayBossMinigame::AddCompletionDetector(Ref<Desk> desk) {
+    EnableCompletionDetector(desk->Owner());
+}
+
+void PlayBossMinigame::EnableCompletionDetector(Ref<SceneObject> objective) {
     if (const auto zone = objective->Get<ObjectiveCompletionDetector>()) zone->SetEnabled(true);
-    targetGroup->AddMember(objective, 1, 0);
 }
 
 void PlayBossMinigame::CountObjective(int total) {

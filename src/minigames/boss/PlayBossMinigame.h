@@ -49,8 +49,10 @@ protected:
     void GameStarted() override {}
     void GameEnded() override;
 
-    /// Enables the object's zone, and keeps it in view.
-    void OpenObjective(Ref<SceneObject> objective) const;
+    /// Enables the desk's zone, if it has one.
+    static void AddCompletionDetector(Ref<Desk> desk);
+    /// Enables the object's zone, if it has one.
+    static void EnableCompletionDetector(Ref<SceneObject> objective);
     /// Ends the round at the last of `total`.
     void CountObjective(int total);
 

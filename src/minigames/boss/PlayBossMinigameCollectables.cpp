@@ -18,7 +18,8 @@ void PlayBossMinigameCollectables::Initialize() {
     for (int left = Quantity(); left > 0; --left) {
         const auto pickUp = _moneyParticles.emplace_back(sleepyParticleTemplate.SpawnFromResources(Owner()));
         pickUp->SetPosition(Utils::NavMeshExtensions::GetPointWithinBoundsXZ(office, maxDistance) + Axis::Up);
-        OpenObjective(pickUp);
+        EnableCompletionDetector(pickUp);
+        targetGroup->AddMember(pickUp, 1, 0);
     }
 }
 

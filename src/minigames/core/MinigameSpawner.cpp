@@ -7,6 +7,12 @@ void MinigameSpawner::MiniGameData::Describe(Type<MiniGameData>& type) {
     type.Field("_currentMiniGameIndex", &MiniGameData::_currentMiniGameIndex);
 }
 
+void MinigameSpawner::MiniGameData::Initialize(MinigameSpawner& spawner, size_t index) const {
+    // By index, as a record has no handle of its own that a listener could be bound to.
+    Tessarin::EventDispatchManager::Instance()->Subscribe(
+        spawnEventName, {&spawner, [&spawner, index] { spawner.miniGames.at(index).SpawnMiniGame(); }});
+}
+
 void MinigameSpawner::MiniGameData::SpawnMiniGame() {
     if (_currentMiniGameIndex < 0 || _currentMiniGameIndex >= std::ssize(templates))
         throw Error("there is no template {} to spawn", _currentMiniGameIndex);
@@ -24,8 +30,5 @@ void MinigameSpawner::Describe(Type<MinigameSpawner>& type) {
 }
 
 void MinigameSpawner::WhenCreated() {
-    for (size_t i = 0; i < miniGames.size(); ++i) {
-        Tessarin::EventDispatchManager::Instance()->Subscribe(
-            miniGames[i].spawnEventName, {this, [this, i] { miniGames.at(i).SpawnMiniGame(); }});
-    }
+    for (size_t i = 0; i < miniGames.size(); ++i) miniGames[i].Initialize(*this, i);
 }

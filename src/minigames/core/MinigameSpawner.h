@@ -8,6 +8,8 @@ public:
     struct MiniGameData {
         static void Describe(Type<MiniGameData>& type);
 
+        /// Answers `spawnEventName` for as long as `spawner`, whose entry `index` this is, lives.
+        void Initialize(MinigameSpawner& spawner, size_t index) const;
         void SpawnMiniGame();
         void IncreaseIndex();
 

@@ -7,6 +7,12 @@
 #include "scripting/services/EventDispatchManager.h"
 
 namespace Game::Scripts::Firefighter {
+namespace {
+
+/// The last one created; nothing reads it.
+PerRun<Ref<BurningObject>> instance;
+
+}  // namespace
 
 void BurningObject::Describe(Type<BurningObject>& type) {
     using Self = BurningObject;
@@ -23,12 +29,14 @@ void BurningObject::Describe(Type<BurningObject>& type) {
 }
 
 void BurningObject::WhenCreated() {
+    *instance = this;
     fire = Owner()->GetAllInChildren<Fire>();
     originalScale = Owner()->LocalScale();
     delayId = fmt::format("delay-{}", target->Owner()->InstanceId());
     loopId = fmt::format("loop-{}", target->Owner()->InstanceId());
     auto& bus = *Tessarin::EventDispatchManager::Instance();
     bus.Subscribe(FirefighterGame::GAME_START, {this, &BurningObject::OnGameStart});
+    bus.Subscribe(FirefighterGame::GAME_COMPLETE, {this, &BurningObject::OnLevelComplete});
     bus.Subscribe(Fire::FIRE_EXTINGUISHED, {this, &BurningObject::OnFireExtinguished});
     bus.Subscribe(Fire::FIRE_EXPLODED, {this, &BurningObject::OnFireExploded});
 }

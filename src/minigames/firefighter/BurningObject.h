@@ -9,6 +9,9 @@ namespace Game::Scripts::Firefighter {
 /// A prop that lights and spreads the fires below it, and darkens and throbs as the damage rises.
 class BurningObject final : public Component {
 public:
+    /// Not used.
+    static constexpr int MAX_EMBERS = 500;
+
     /// How many times a fire is drawn when it ignites; 0 or less lights all.
     int startFire = 2;
     float burnSpreadInterval = 3;
@@ -38,6 +41,7 @@ public:
 
 private:
     void OnGameStart();
+    void OnLevelComplete() {}
     void OnFireExtinguished();
     void OnFireExploded();
     void Punch(float share);
@@ -49,6 +53,8 @@ private:
     bool expandFire = false;
     double nextFlame = 0;
     Vec3 originalScale;
+    /// Never set.
+    [[maybe_unused]] double lastColorChange = 0;
     std::string delayId;
     std::string loopId;
 };

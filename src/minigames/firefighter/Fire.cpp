@@ -38,6 +38,7 @@ void Fire::WhenCreated() {
     fireCollider = Owner()->Get<Collider>();
     if (!fireParticles) {
         Log::Error("ERROR :: FireOff - Particle System not found on object: {}", Owner()->name);
+        notFound = true;
         return;
     }
     currentEmission = originalEmission = fireParticles->emissionRate;
@@ -94,7 +95,7 @@ void Fire::ThrowWaterToFire() {
 }
 
 void Fire::EachPhysicsStep() {
-    if (!IsBurning()) return;
+    if (notFound || !IsBurning()) return;
     // Any touch helps a little, wherever it aims: levels are tuned to that.
     if (Input::IsAnyKeyHeld() || !Input::Touches().empty()) ThrowWaterToFire();
     if (currentEmission <= DyingEmission) {

@@ -56,8 +56,12 @@ private:
     float currentEmission = 0;
     float originalEmission = 0;
     float originalSize = 0;
+    /// There is no particle effect on its object, so it never burns.
+    bool notFound = false;
     bool extinguished = false;
     bool ignited = false;
+    /// Nothing reads it.
+    [[maybe_unused]] double lastFade = 0;
 };
 
 }  // namespace Game::Scripts::Firefighter

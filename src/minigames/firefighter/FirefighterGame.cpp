@@ -42,7 +42,8 @@ void FirefighterGame::WhenCreated() {
     EventDispatchManager& bus = *EventDispatchManager::Instance();
     bus.Subscribe(Fire::FIRE_OFF, {this, &FirefighterGame::OnFireOff});
     bus.Subscribe(Fire::FIRE_EXTINGUISHED, {this, &FirefighterGame::OnFireExtinguished});
-    bus.Subscribe(START_GAME, {this, &FirefighterGame::StartGame});
+    bus.Subscribe(Fire::FIRE_EXPLODED, {this, &FirefighterGame::OnFireExploded});
+    bus.Subscribe(START_GAME, {this, &FirefighterGame::OnReceiveEvent});
 }
 
 void FirefighterGame::WhenStarted() {

@@ -45,9 +45,13 @@ public:
     void EachFrame() override;
 
 private:
+    void OnReceiveEvent() { StartGame(); }
     void OnStartGame();
     void OnFireOff();
     void OnFireExtinguished();
+    void OnFireExploded() {}
+    void OnLevelComplete() {}
+    void OnGameComplete() {}
     void End(const char* outcome);
 
     bool inProgress = false;

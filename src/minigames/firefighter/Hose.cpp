@@ -10,9 +10,6 @@
 namespace Game::Scripts::Firefighter {
 namespace {
 
-constexpr const char* DISSOLVE = "_Dissolve";
-constexpr const char* END_POINT = "_EndPoint";
-
 void SetPlaying(const std::vector<Ref<ParticleEffect>>& effects, bool playing) {
     for (const Ref<ParticleEffect> effect : effects) {
         if (effect->IsPlaying() == playing) continue;
@@ -55,6 +52,7 @@ void Hose::WhenStarted() {
 
 void Hose::StartFlowing() {
     curvedLine->autoRefresh = true;
+    // A fade-out still running from the last close would show the line before the water.
     Tweens::Kill(laserMat);
     laserMat->SetFloat(DISSOLVE, 1);
     throwWater = true;
@@ -70,7 +68,9 @@ void Hose::StopFlowing() {
 }
 
 void Hose::RotateToMouseDirection(Vec3 destination) {
-    Owner()->SetLocalRotation(LookRotation(destination - Owner()->Position()));
+    direction = destination - Owner()->Position();
+    rotation = LookRotation(direction);
+    Owner()->SetLocalRotation(rotation);
 }
 
 Vec3 Hose::GetMidPoint(Vec3 start, Vec3 end) const {
@@ -89,16 +89,18 @@ void Hose::Aim() {
         Log::Info("No camera");
         return;
     }
-    Ray ray = cam->ScreenPointToRay(Input::MousePosition());
+    ray = cam->ScreenPointToRay(Input::MousePosition());
     ray.origin += offsetPosition;
     if (const auto hit = Physics::Raycast(ray, maxDistance, layerMask, Triggers::Ignore)) {
         AimAtSurface(*hit);
     } else {
-        AimAtSky(ray);
+        AimAtSky();
     }
 }
 
 void Hose::AimAtSurface(const RayHit& hit) {
+    lastDistance = hit.distance;
+    lastNormal = hit.normal;
     if (hit.distance >= minDistance) {
         lastPoint = hit.point;
     } else {
@@ -107,13 +109,13 @@ void Hose::AimAtSurface(const RayHit& hit) {
     PointAt(lastPoint);
     if (Time::Now() <= startTime) return;
     ShowLineTo(lastPoint);
-    hitEffect->SetPosition(lastPoint + hit.normal * hitOffset);
+    hitEffect->SetPosition(lastPoint + lastNormal * hitOffset);
     hitEffect->LookAt(lastPoint);
     SetPlaying(hitParticles, true);
     SetPlaying(flashParticles, true);
 }
 
-void Hose::AimAtSky(const Ray& ray) {
+void Hose::AimAtSky() {
     PointAt(ray.origin + ray.direction * maxDistance);
     if (Time::Now() <= startTime) return;
     const Ref<SceneObject> player = Tessarin::HookPlayer::Marked();

@@ -11,6 +11,12 @@ namespace Game::Scripts::Firefighter {
 /// particles that put fires out are the scene's. The nozzle's parent must not be turned.
 class Hose final : public Component {
 public:
+    /// Shader properties of the line: its dissolve (1 hides it, 0 shows it), where the water lands, and one
+    /// that is not used.
+    static constexpr const char* DISSOLVE = "_Dissolve";
+    static constexpr const char* END_POINT = "_EndPoint";
+    static constexpr const char* DISTANCE = "_Distance";
+
     Ref<SceneObject> firePoint;
     Ref<Camera> cam;
     float minDistance = 2;
@@ -51,7 +57,7 @@ public:
 private:
     void Aim();
     void AimAtSurface(const RayHit& hit);
-    void AimAtSky(const Ray& ray);
+    void AimAtSky();
     void PointAt(Vec3 point);
     void ShowLineTo(Vec3 end);
     void FadeLine(float dissolve, float seconds);
@@ -60,8 +66,15 @@ private:
     std::vector<Ref<ParticleEffect>> flashParticles;
     std::vector<Ref<ParticleEffect>> hitParticles;
     Ref<Material> laserMat;
+    /// The last aim.
+    Ray ray;
+    Vec3 direction;
+    Quat rotation;
     float startTime = 0;
+    /// Where the water last landed, how far off, and the surface's normal there.
     Vec3 lastPoint;
+    float lastDistance = 0;
+    Vec3 lastNormal;
     bool throwWater = false;
 };
 

@@ -20,8 +20,10 @@ void LanternController::Describe(Type<LanternController>& type) {
         .Operation("RotateToMouseDirection", &L::RotateToMouseDirection);
 }
 
-void LanternController::RotateToMouseDirection(Vec3 destination) const {
-    Owner()->SetLocalRotation(LookRotation(destination - Owner()->Position()));
+void LanternController::RotateToMouseDirection(Vec3 destination) {
+    direction = destination - Owner()->Position();
+    rotation = LookRotation(direction);
+    Owner()->SetLocalRotation(rotation);
 }
 
 void LanternController::WhenStarted() {
@@ -33,10 +35,11 @@ void LanternController::EachFrame() {
     const auto stick = Ferrowick::tools::SharedFloatingStick::Instance();
     const Vec2 point =
         Screen::Size() / 2.0f * (1.0f + (stick ? stick->Direction() : Vec2(0))) * Vec2(multiplier);
-    Ray ray = cam->ScreenPointToRay(point);
+    ray = cam->ScreenPointToRay(point);
     ray.origin += offsetPosition;
     const auto hit = Physics::Raycast(ray, maxDistance, layerMask, Triggers::Ignore);
-    const Vec3 lit = hit ? hit->point : ray.origin + ray.direction * maxDistance;
+    if (hit) lastPoint = hit->point;
+    const Vec3 lit = hit ? lastPoint : ray.origin + ray.direction * maxDistance;
     RotateToMouseDirection(lit);
     target->SetPosition(lit);
 }

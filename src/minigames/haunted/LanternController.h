@@ -23,11 +23,16 @@ public:
 
     void StartAiming() { aim = true; }
     void StopAiming() { aim = false; }
-    void RotateToMouseDirection(Vec3 destination) const;
+    void RotateToMouseDirection(Vec3 destination);
 
     void WhenStarted() override;
     void EachFrame() override;
 
 private:
+    /// The last aim, and where it last met something.
+    Ray ray;
+    Vec3 direction;
+    Quat rotation;
+    Vec3 lastPoint;
     bool aim = false;
 };

@@ -19,8 +19,8 @@ void BarTweenHelper::SliderZone::Describe(Type<SliderZone>& type) {
 
 bool BarTweenHelper::SliderZone::IsWithin(float num) {
     const bool within = min <= num && num < max;
-    if (within && !inside) enterEvent.Raise(this);
-    inside = within;
+    if (within && !Inside()) enterEvent.Raise(this);
+    SetInside(within);
     return within;
 }
 
@@ -45,6 +45,10 @@ void BarTweenHelper::WhenLoaded() {
 
 void BarTweenHelper::WhenCreated() {
     if (zones.empty()) throw Error("a timing bar needs at least one zone");
+    InitializeSliderManager();
+}
+
+void BarTweenHelper::InitializeSliderManager() {
     sliderManager->InitializeArray(zones);
 }
 
@@ -82,5 +86,5 @@ void BarTweenHelper::OnEnter(const SliderZone* zone) {
 }
 
 void BarTweenHelper::ShowActiveZone() {
-    currentValueText->text = Format(localizationTagId.LocalizedText(), zones[activeZone].textToDisplay);
+    currentValueText->text = Format(localizationTagId.LocalizedText(), zones[activeZone].TextToDisplay());
 }

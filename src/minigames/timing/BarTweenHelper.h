@@ -28,6 +28,14 @@ public:
         static void Describe(Type<SliderZone>& type);
 
         float SizeRatio() const { return std::abs(max - min); }
+        const std::string& TextToDisplay() const { return textToDisplay; }
+        Color TextColor() const { return textColor; }
+        Ref<Sprite> BackgroundSprite() const { return backgroundSprite; }
+        Color BackgroundColor() const { return backgroundColor; }
+        Ref<Sprite> IconSprite() const { return iconSprite; }
+        Color IconColor() const { return iconColor; }
+        bool Inside() const { return inside; }
+        void SetInside(bool value) { inside = value; }
         /// Raises `enterEvent` if the last value was outside.
         bool IsWithin(float num);
         void RegisterEnterEvent(const Callback<const SliderZone*>& callback) { enterEvent.Add(callback); }
@@ -62,6 +70,7 @@ public:
     void WhenStarted() override { StartTween(); }
 
 private:
+    void InitializeSliderManager();
     void ZoneCheckup();
     void OnEnter(const SliderZone* zone);
     void ShowActiveZone();

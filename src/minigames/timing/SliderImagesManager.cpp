@@ -14,12 +14,12 @@ void SliderImageItemController::Describe(Type<SliderImageItemController>& type) 
 void SliderImageItemController::Initialize(float rectTransformWidth, const BarTweenHelper::SliderZone& zone) {
     sectionImageBackground->Owner()->Get<RectTransform>()->SetLength(0,
                                                                      zone.SizeRatio() * rectTransformWidth);
-    sectionImageBackground->color = zone.backgroundColor;
-    sectionImageBackground->sprite = zone.backgroundSprite;
-    imageIcon->sprite = zone.iconSprite;
-    imageIcon->color = zone.iconSprite ? zone.iconColor : Color::Clear();
-    displayText->text = zone.textToDisplay;
-    displayText->color = zone.textColor;
+    sectionImageBackground->color = zone.BackgroundColor();
+    sectionImageBackground->sprite = zone.BackgroundSprite();
+    imageIcon->sprite = zone.IconSprite();
+    imageIcon->color = zone.IconSprite() ? zone.IconColor() : Color::Clear();
+    displayText->text = zone.TextToDisplay();
+    displayText->color = zone.TextColor();
 }
 
 void SliderImagesManager::Describe(Type<SliderImagesManager>& type) {

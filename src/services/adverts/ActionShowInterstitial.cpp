@@ -14,11 +14,17 @@ void ActionShowInterstitial::Describe(Type<ActionShowInterstitial>& type) {
 }
 
 Routine ActionShowInterstitial::Execute(Ref<SceneObject> target, ActionArray, int) {
-    _ended = false;
-    if (!AdsManager::Instance() || !Show(*AdsManager::Instance(), target)) _ended = true;
-    while (!_ended) co_yield NextFrame{};
+    ended = false;
+    if (!AdsManager::Instance() || !Show(*AdsManager::Instance(), target)) ended = true;
+    while (!ended) co_yield NextFrame{};
     Restore();
     co_yield NextAction;
+}
+
+void ActionShowInterstitial::Restore() {
+    ResumePlay();
+    AnnounceResume();
+    ended = true;
 }
 
 bool ActionShowInterstitial::Show(AdsManager& ads, Ref<SceneObject> target) {
@@ -37,12 +43,12 @@ bool ActionShowInterstitial::Show(AdsManager& ads, Ref<SceneObject> target) {
         Restore();
         reward();
     });
-    const auto ended = Outliving<bool>([this, target](bool paid) {
+    const auto closed = Outliving<bool>([this, target](bool paid) {
         if (paid) return;
         Restore();
         if (rewardFailedActions) rewardFailedActions->Execute(target);
     });
-    AdsManager::WatchRewarded(rewardedVideo, granted, ended);
+    AdsManager::WatchRewarded(rewardedVideo, granted, closed);
     return true;
 }
 

@@ -27,6 +27,10 @@ public:
 private:
     /// Answers whether there is something to wait for.
     bool Show(AdsManager& ads, Ref<SceneObject> target);
+    /// Ends the wait only after the announcement.
+    void Restore();
+
+    bool ended = false;
 };
 
 }  // namespace Tessarin::Core

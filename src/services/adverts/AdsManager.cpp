@@ -1,5 +1,7 @@
 #include "services/adverts/AdsManager.h"
 
+#include <array>
+
 #include "platform/content/Type.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
@@ -44,16 +46,23 @@ bool Ad::CountCall() {
     return true;
 }
 
-void AdsManager::Availability::Add(std::function<void(bool)> listener) {
+void AdsManager::Availability::Add(Callback<bool> listener) {
     const std::scoped_lock held(lock);
     listeners.push_back(std::move(listener));
 }
 
+void AdsManager::Availability::Remove(const Callback<bool>& listener) {
+    const std::scoped_lock held(lock);
+    std::erase(listeners, listener);
+}
+
 void AdsManager::Availability::Set(bool value) {
-    std::unique_lock held(lock);
-    const auto hearing = listeners;
-    held.unlock();
-    for (const auto& listener : hearing) Guarded(nullptr, [&] { listener(value); });
+    {
+        const std::scoped_lock held(lock);
+        // A copy, as a listener may change the list.
+        const auto hearing = listeners;
+        for (const auto& listener : hearing) Guarded(nullptr, [&] { listener(value); });
+    }
     _rewardedVideoAvailable = value;
 }
 
@@ -95,14 +104,38 @@ void AdsManager::WhenPauseChanged(bool paused) {
 }
 
 void AdsManager::MakeReferences() {
-    Service().SetListener(
-        [self = Ref(this), availability = shared->availability](const AdvertReport& report) {
-            if (report.kind == AdvertReport::Kind::RewardedAvailabilityChanged)
-                return availability->Set(report.available);
-            MainThread::Post([self, report] {
-                if (self) self->Hear(report);
+    using Handler = std::function<void(const AdvertReport&)>;
+    using Method = void (AdsManager::*)(const AdvertReport&);
+    const auto onGameThread = [self = Ref(this)](Method method) -> Handler {
+        return [self, method](const AdvertReport& report) {
+            MainThread::Post([self, method, report] {
+                if (self) (self.Get()->*method)(report);
             });
-        });
+        };
+    };
+    const auto availability = [availability = shared->availability](const AdvertReport& report) {
+        RewardedVideoAvailabilityChangedEvent(*availability, report);
+    };
+    // In the order of the service's kinds of report.
+    const std::array<Handler, 16> handlers = {onGameThread(&AdsManager::BannerLoaded),
+                                              onGameThread(&AdsManager::BannerLoadFailed),
+                                              onGameThread(&AdsManager::RewardedVideoAdOpenedEvent),
+                                              onGameThread(&AdsManager::RewardedVideoAdClosedEvent),
+                                              availability,
+                                              onGameThread(&AdsManager::RewardedVideoAdStartedEvent),
+                                              onGameThread(&AdsManager::RewardedVideoAdEndedEvent),
+                                              onGameThread(&AdsManager::RewardedVideoAdRewardedEvent),
+                                              onGameThread(&AdsManager::RewardedVideoAdShowFailedEvent),
+                                              onGameThread(&AdsManager::InterstitialAdReadyEvent),
+                                              onGameThread(&AdsManager::InterstitialAdLoadFailedEvent),
+                                              onGameThread(&AdsManager::InterstitialAdShowSucceededEvent),
+                                              onGameThread(&AdsManager::InterstitialAdShowFailedEvent),
+                                              onGameThread(&AdsManager::InterstitialAdClickedEvent),
+                                              onGameThread(&AdsManager::InterstitialAdOpenedEvent),
+                                              onGameThread(&AdsManager::InterstitialAdClosedEvent)};
+    static_assert(static_cast<size_t>(AdvertReport::Kind::InterstitialClosed) + 1 == handlers.size());
+    Service().SetListener(
+        [handlers](const AdvertReport& report) { handlers.at(static_cast<size_t>(report.kind))(report); });
 }
 
 void AdsManager::SetupAdNetworks(const std::string& applicationKey, const std::string& userId) {
@@ -218,29 +251,28 @@ Routine AdsManager::UpdateRewardVideoShowState() {
     shared->isShowingVideoAd = false;
 }
 
-void AdsManager::Hear(const AdvertReport& report) {
-    using enum AdvertReport::Kind;
-    switch (report.kind) {
-        case BannerLoaded:
-        case BannerLoadFailed:
-            bannerAd.alreadyLoaded = report.kind == BannerLoaded;
-            return bannerAd.alreadyLoaded ? bannerAd.success() : bannerAd.closed();
-        case RewardedGranted: return RewardedVideoAdRewardedEvent();
-        case RewardedClosed: return RewardedVideoAdClosedEvent();
-        case RewardedShowFailed: return RewardedVideoAdShowFailedEvent();
-        case InterstitialClosed: return InterstitialAdClosedEvent();
-        case InterstitialShowFailed: return InterstitialAdShowFailedEvent(report.errorCode);
-        default: return;
-    }
+void AdsManager::BannerLoaded(const AdvertReport&) {
+    bannerAd.alreadyLoaded = true;
+    bannerAd.success();
 }
 
-void AdsManager::RewardedVideoAdRewardedEvent() {
+void AdsManager::BannerLoadFailed(const AdvertReport&) {
+    bannerAd.alreadyLoaded = false;
+    bannerAd.closed();
+}
+
+void AdsManager::RewardedVideoAvailabilityChangedEvent(Availability& availability,
+                                                       const AdvertReport& report) {
+    availability.Set(report.available);
+}
+
+void AdsManager::RewardedVideoAdRewardedEvent(const AdvertReport&) {
     // `alreadyClosed` is never cleared: after one video without a reward, rewards are handed over at once.
     if (rewardedAd.alreadyClosed) return Reward();
     rewardedAd.shouldReward = true;
 }
 
-void AdsManager::RewardedVideoAdClosedEvent() {
+void AdsManager::RewardedVideoAdClosedEvent(const AdvertReport&) {
     lastVideoRewardShowTime = Time::UnscaledNow();
     Callback<> closed = std::exchange(rewardedAd.closed, {});
     if (rewardedAd.shouldReward) {
@@ -257,7 +289,7 @@ void AdsManager::Reward() {
     RunOnce(rewardedAd.success);
 }
 
-void AdsManager::RewardedVideoAdShowFailedEvent() {
+void AdsManager::RewardedVideoAdShowFailedEvent(const AdvertReport&) {
     rewardedAd.success = {};
     rewardedAd.shouldReward = false;
     shared->isShowingVideoAd = false;
@@ -265,14 +297,14 @@ void AdsManager::RewardedVideoAdShowFailedEvent() {
     StartRoutine(UpdateRewardVideoShowState());
 }
 
-void AdsManager::InterstitialAdClosedEvent() {
+void AdsManager::InterstitialAdClosedEvent(const AdvertReport&) {
     Service().LoadInterstitial();
     MakeInterstitialCallbackAndCleanup();
     OnAnyAdClosed().Raise();
 }
 
-void AdsManager::InterstitialAdShowFailedEvent(int errorCode) {
-    if (errorCode == AdvertService::NothingToShow) Service().LoadInterstitial();
+void AdsManager::InterstitialAdShowFailedEvent(const AdvertReport& report) {
+    if (report.errorCode == AdvertService::NothingToShow) Service().LoadInterstitial();
     shared->isShowingVideoAd = false;
     MakeInterstitialCallbackAndCleanup();
     StartRoutine(UpdateRewardVideoShowState());

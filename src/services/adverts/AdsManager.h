@@ -39,22 +39,45 @@ struct Ad {
 /// they touch anything but `Availability`.
 class AdsManager final : public Wendrel::LazySingleton<AdsManager> {
 public:
-    /// Whether the service has a rewarded video. Any thread may use it, and its listeners run on the
-    /// service's.
+    /// Whether the service has a rewarded video, and who hears of its changes. Any thread may use it. Its
+    /// listeners run on the service's thread: give it unowned ones, and remove them before what they
+    /// capture goes. A removal on another thread waits for a change that is being told, so the removed
+    /// listener is not called once `Remove` has returned.
     class Availability {
     public:
-        void Add(std::function<void(bool)> listener);
+        void Add(Callback<bool> listener);
+        void Remove(const Callback<bool>& listener);
         void Set(bool value);
         bool Get() const { return _rewardedVideoAvailable; }
 
     private:
-        std::mutex lock;
-        std::vector<std::function<void(bool)>> listeners;
+        /// Held while the listeners are told; a listener may add or remove one.
+        std::recursive_mutex lock;
+        std::vector<Callback<bool>> listeners;
         std::atomic<bool> _rewardedVideoAvailable = false;
     };
 
+private:
+    struct Shared {
+        Event<> onAnyAdClosed;
+        Event<> onBannerHidden;
+        std::shared_ptr<Availability> availability = std::make_shared<Availability>();
+        bool isShowingVideoAd = false;
+    };
+
+    static PerRun<Shared> shared;
+    bool _initialized = false;
+
+public:
     std::string iosGameId;
     std::string AndroidGameId;
+
+private:
+    /// In real seconds since the start.
+    float lastVideoRewardShowTime = 0;
+    std::string gameId;
+
+public:
     bool testMode = true;
     bool autoInitialize = false;
     /// Seconds from the arrival of the remote settings to the first interstitial.
@@ -95,13 +118,6 @@ public:
     void WhenPauseChanged(bool paused) override;
 
 private:
-    struct Shared {
-        Event<> onAnyAdClosed;
-        Event<> onBannerHidden;
-        std::shared_ptr<Availability> availability = std::make_shared<Availability>();
-        bool isShowingVideoAd = false;
-    };
-
     void MakeReferences();
     void SetupAdNetworks(const std::string& applicationKey, const std::string& userId);
     bool IsIntervalOver() const;
@@ -111,20 +127,28 @@ private:
     Routine ShowBannerAdWhenReady(Callback<> shown);
     Routine UpdateRewardVideoShowState();
 
-    void Hear(const AdvertReport& report);
-    void RewardedVideoAdRewardedEvent();
-    void RewardedVideoAdClosedEvent();
-    void RewardedVideoAdShowFailedEvent();
-    void InterstitialAdClosedEvent();
-    void InterstitialAdShowFailedEvent(int errorCode);
+    // What the service reports, one handler for each kind, in the service's order. All but the change of
+    // availability are handed to the game's thread first.
+    void BannerLoaded(const AdvertReport&);
+    void BannerLoadFailed(const AdvertReport&);
+    void RewardedVideoAdOpenedEvent(const AdvertReport&) {}
+    void RewardedVideoAdClosedEvent(const AdvertReport&);
+    static void RewardedVideoAvailabilityChangedEvent(Availability& availability, const AdvertReport& report);
+    void RewardedVideoAdStartedEvent(const AdvertReport&) {}
+    void RewardedVideoAdEndedEvent(const AdvertReport&) {}
+    void RewardedVideoAdRewardedEvent(const AdvertReport&);
+    void RewardedVideoAdShowFailedEvent(const AdvertReport&);
+    void InterstitialAdReadyEvent(const AdvertReport&) {}
+    void InterstitialAdLoadFailedEvent(const AdvertReport&) {}
+    void InterstitialAdShowSucceededEvent(const AdvertReport&) {}
+    void InterstitialAdShowFailedEvent(const AdvertReport& report);
+    void InterstitialAdClickedEvent(const AdvertReport&) {}
+    void InterstitialAdOpenedEvent(const AdvertReport&) {}
+    void InterstitialAdClosedEvent(const AdvertReport&);
+
     void Reward();
     void MakeInterstitialCallbackAndCleanup();
 
-    static PerRun<Shared> shared;
-    bool _initialized = false;
-    std::string gameId;
-    /// In real seconds since the start.
-    float lastVideoRewardShowTime = 0;
     /// Ends the `WatchRewarded` whose request is the pending one.
     Callback<> abandonWatch;
 };

@@ -25,11 +25,12 @@ protected:
         AudioListener::SetVolume(0);
     }
 
-    /// With no pause before it, this sets the volume to 0.
-    void Restore(Ref<SceneObject> invoker = {}) {
+    /// Full speed, not the scale before the pause. With no pause before it, this sets the volume to 0.
+    void ResumePlay() const {
         Time::SetScale(1);
         AudioListener::SetVolume(_currentVolume);
-        _ended = true;
+    }
+    void AnnounceResume(Ref<SceneObject> invoker = {}) const {
         EventDispatchManager::Instance()->Dispatch(triggerEvent, invoker);
     }
 
@@ -39,8 +40,6 @@ protected:
         return Callback<Args...>::Unowned(
             [pin = Pin(this), function](const Args&... args) { function(args...); });
     }
-
-    bool _ended = false;
 
 private:
     float _currentVolume = 0;

@@ -38,12 +38,17 @@ void AnalyticManager::ThreadWorkerJob() {
     for (bool last = false; !last;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         last = !_working;
-        if (!TakePending(batch)) continue;
-        // A batch that fails is kept, and goes again with the next.
-        Guarded(nullptr, [&] {
+        // A batch that fails, whatever it throws, is kept and goes again with the next: a fault must neither
+        // stop the sending nor, escaping the thread, end the game.
+        try {
+            if (!TakePending(batch)) continue;
             for (const auto& [name, parameters] : batch) SendEvent(name, parameters);
             batch.clear();
-        });
+        } catch (const std::exception& fault) {
+            Log::Failure(nullptr, fault);
+        } catch (...) {
+            Log::Error("An analytics batch failed on a fault of unknown kind");
+        }
     }
 }
 
