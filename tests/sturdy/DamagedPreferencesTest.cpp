@@ -15,6 +15,7 @@ const Bad BadValues[] = {
     {"Float", "-1.5"},
     {"Largest", "2147483647"},
     {"Smallest", "-2147483648"},
+    {"OutOfRange", "99999999999999999999999"},
     {"HugeFloat", "3.4e38"},
     {"List", "[1, 2]"},
 };

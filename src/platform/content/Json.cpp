@@ -5,19 +5,69 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr int MaxDepth = 100;
+constexpr size_t MaxDepth = 100;
 
-Node Convert(const Json& json) {
-    if (json.is_null()) return {};
-    if (json.is_string()) return Node::Text(json.get<std::string>());
-    if (json.is_primitive()) return Node::Plain(json.dump());
-    Node node = json.is_array() ? Node::List() : Node::Map();
-    for (auto entry = json.begin(); entry != json.end(); ++entry) {
-        if (node.IsMap()) node.keys.push_back(entry.key());
-        node.items.push_back(Convert(*entry));
+/// Builds nodes as the text is read, so that a whole number too large for 64 bits keeps its digits and is not
+/// taken for a float. A key given twice keeps its first place and its last value.
+class Builder final : public nlohmann::json_sax<Json> {
+public:
+    Node root;
+
+    bool null() override { return Put({}); }
+    bool boolean(bool value) override { return Put(Node::Plain(value ? "true" : "false")); }
+    bool number_integer(number_integer_t value) override { return Put(Node::Plain(std::to_string(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(Node::Plain(std::to_string(value))); }
+    bool number_float(number_float_t value, const string_t& written) override {
+        const bool whole = written.find_first_of(".eE") == std::string::npos;
+        return Put(Node::Plain(whole ? written : Json(value).dump()));
     }
-    return node;
-}
+    bool string(string_t& value) override { return Put(Node::Text(std::move(value))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Node::Map()); }
+    bool key(string_t& key) override {
+        Node& map = open.back();
+        const auto found = std::ranges::find(map.keys, key);
+        slot.back() = static_cast<size_t>(found - map.keys.begin());
+        if (found == map.keys.end()) map.Add(std::move(key), {});
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(Node::List()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    bool Put(Node node) {
+        if (open.empty()) {
+            root = std::move(node);
+        } else if (open.back().IsMap()) {
+            open.back().items[slot.back()] = std::move(node);
+        } else {
+            open.back().items.push_back(std::move(node));
+        }
+        return true;
+    }
+
+    bool Open(Node node) {
+        if (open.size() == MaxDepth) throw ContentError("nested too deeply");
+        open.push_back(std::move(node));
+        slot.push_back(0);
+        return true;
+    }
+
+    bool Close() {
+        Node node = std::move(open.back());
+        open.pop_back();
+        slot.pop_back();
+        return Put(std::move(node));
+    }
+
+    std::vector<Node> open;
+    /// Where in each open map the next value goes.
+    std::vector<size_t> slot;
+};
 
 std::string Quote(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -42,13 +92,9 @@ void Write(const Node& node, std::string& out) {
 }  // namespace
 
 Node ParseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) throw ContentError("nested too deeply");
-        return true;
-    };
-    const Json json = Json::parse(text, limitDepth, false);
-    if (json.is_discarded()) throw ContentError("not valid JSON");
-    return Convert(json);
+    Builder builder;
+    if (!Json::sax_parse(text, &builder)) throw ContentError("not valid JSON");
+    return std::move(builder.root);
 }
 
 std::string WriteJson(const Node& node) {

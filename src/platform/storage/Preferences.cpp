@@ -78,15 +78,21 @@ Table Parse(const std::string& text) {
     for (size_t i = 0; i < file.keys.size(); ++i) {
         const Node& node = file.items[i];
         const auto number = ParseNumber(node.text);
+        const auto drop = [&](std::string_view why) {
+            Log::Warning("The preference \"{}\" is {}, and is dropped", file.keys[i], why);
+        };
         if (node.quoted) {
             table[file.keys[i]] = node.text;
-        } else if (number && ParseInteger(node.text)) {
-            table[file.keys[i]] = TruncateToInt(*number);
-        } else if (number) {
+        } else if (!number) {
+            drop("neither a number nor a text");
+        } else if (node.text.find_first_of(".eE") != std::string::npos) {
             table[file.keys[i]] = Finite(*number);
+        } else if (const auto integer = ParseInteger(node.text);
+                   integer && *integer >= INT_MIN && *integer <= INT_MAX) {
+            table[file.keys[i]] = static_cast<int>(*integer);
         } else {
-            Log::Warning("The preference \"{}\" is neither a number nor a text, and is dropped",
-                         file.keys[i]);
+            // Only an int is ever stored without a point, so a larger one is damage, not a float.
+            drop("a whole number out of range");
         }
     }
     return table;

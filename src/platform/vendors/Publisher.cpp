@@ -54,7 +54,10 @@ private:
     bool ReadRemoteValues() {
         remote = {};
         const std::filesystem::path file = Application::Options().dataFolder / "remote-config.json";
-        if (!std::filesystem::exists(file)) return false;
+        // Whatever stands there is read, or passed over with a warning: a broken link too.
+        if (std::error_code unknown;
+            std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::not_found)
+            return false;
         try {
             remote = ParseJson(Files::Read(file));
         } catch (const Error& error) {

@@ -1,5 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/vendors/Publisher.h"
+#include "platform/vendors/Vendor.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -69,5 +74,135 @@ TEST_F(Storing, ADamagedFileIsKeptAsideAndTheLastGoodCopyLoads) {
         EXPECT_EQ(Files::Read(data.path / fmt::format("preferences.json.damaged-{}", ++aside)), damage);
     }
 }
+
+TEST_F(Storing, AWholeNumberOutOfRangeIsDroppedWithAWarningAsAValueOfNoKindIs) {
+    data.Write("preferences.json",
+               R"({"Money": 99999999999999999999999, "Debt": -2147483649, "Items": [1], "Most": 2147483647,
+                   "Huge": 1e30})");
+    Start();
+    EXPECT_THAT(Problems(),
+                ElementsAre(HasSubstr("\"Money\" is a whole number out of range, and is dropped"),
+                            HasSubstr("\"Debt\" is a whole number out of range, and is dropped"),
+                            HasSubstr("\"Items\" is neither a number nor a text, and is dropped")));
+    EXPECT_FALSE(Preferences::HasKey("Money") || Preferences::HasKey("Debt"));
+    EXPECT_EQ(Preferences::GetInt("Most"), 2147483647);
+    EXPECT_EQ(Preferences::GetFloat("Huge"), 1e30f);
+}
+
+namespace fs = std::filesystem;
+
+/// What may stand where a record is kept, in place of a file that the game wrote.
+enum class Stands {
+    Directory,
+    Unreadable,
+    LinkToZeros,
+    LinkLoop,
+    LinkToNothing,
+    Pipe,
+    Huge,
+    DamagedInLockedFolder
+};
+
+struct Kind {
+    const char* name;
+    Stands what;
+    bool spare;
+    /// What the warnings give as the reason.
+    const char* why;
+    /// Whether what stood there is kept under a second name and replaced, so that play is stored again.
+    bool replaced;
+
+    friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+};
+const Kind Kinds[] = {
+    {"Directory", Stands::Directory, true, "it is a directory", false},
+    {"DirectoryAndNoSpare", Stands::Directory, false, "it is a directory", false},
+    {"Unreadable", Stands::Unreadable, true, "Permission denied", true},
+    {"LinkToZeros", Stands::LinkToZeros, true, "it is a device", true},
+    {"LinkLoop", Stands::LinkLoop, true, "Too many levels of symbolic links", true},
+    {"LinkToNothing", Stands::LinkToNothing, true, "No such file or directory", true},
+    {"Pipe", Stands::Pipe, true, "it is a named pipe", true},
+    {"PipeAndNoSpare", Stands::Pipe, false, "it is a named pipe", true},
+    {"Huge", Stands::Huge, true, "it is larger than 64 MiB", true},
+    {"DamagedInLockedFolder", Stands::DamagedInLockedFolder, true, "not valid JSON", false},
+    {"DamagedInLockedFolderAndNoSpare", Stands::DamagedInLockedFolder, false, "not valid JSON", false},
+};
+
+/// The same kind of file stands at both the preferences and the remote values.
+class WhatStandsThere : public GameTest, public testing::WithParamInterface<Kind> {
+protected:
+    ~WhatStandsThere() override {
+        Files::SimulateFailures({});
+        fs::permissions(data.path, fs::perms::owner_all);
+    }
+
+    void Put(const fs::path& file, Stands what) {
+        switch (what) {
+            case Stands::Directory: data.Write(file.filename() / "inside", "{}"); break;
+            case Stands::Unreadable:
+                data.Write(file.filename(), R"({"owned": 3})");
+                fs::permissions(file, fs::perms::none);
+                break;
+            case Stands::LinkToZeros: fs::create_symlink("/dev/zero", file); break;
+            case Stands::LinkLoop: fs::create_symlink(file.filename(), file); break;
+            case Stands::LinkToNothing: fs::create_symlink("nowhere", file); break;
+            case Stands::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); break;
+            case Stands::Huge:
+                data.Write(file.filename(), "{");
+                fs::resize_file(file, 65 << 20);
+                break;
+            case Stands::DamagedInLockedFolder: data.Write(file.filename(), "{broken"); break;
+        }
+    }
+
+    /// Root writes in any folder, so there its writes are made to fail.
+    void Lock() {
+        if (geteuid() == 0) {
+            Files::SimulateFailures([] { return true; });
+        } else {
+            fs::permissions(data.path, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+    }
+};
+
+TEST_P(WhatStandsThere, StartsOnTheLastGoodCopyOrAfreshAndWarnsWhy) {
+    const Kind& kind = GetParam();
+    if (kind.what == Stands::Unreadable && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const fs::path file = data.path / "preferences.json";
+    if (kind.spare) data.Write("preferences.json.spare", R"({"owned": 7})");
+    Put(file, kind.what);
+    Put(data.path / "remote-config.json", kind.what);
+    const fs::file_type stood = fs::symlink_status(file).type();
+    if (kind.what == Stands::DamagedInLockedFolder) Lock();
+
+    Start();
+    Vendor<PublisherService>()->Initialize();
+    EXPECT_EQ(Preferences::GetInt("owned"), kind.spare ? 7 : 0);
+    EXPECT_TRUE(Vendor<PublisherService>()->RemoteValue("owned").IsNone());
+    EXPECT_THAT(Problems(),
+                testing::UnorderedElementsAre(
+                    AllOf(HasSubstr("preferences.json is damaged ("), HasSubstr(kind.why),
+                          HasSubstr(kind.replaced ? ") and is kept as preferences.json.damaged-1; "
+                                                  : ") and cannot be kept aside ("),
+                          HasSubstr(kind.spare ? "; the last good copy is loaded" : "; starting afresh")),
+                    AllOf(HasSubstr("remote-config.json is passed over"), HasSubstr(kind.why))));
+    if (kind.replaced) EXPECT_EQ(fs::symlink_status(data.path / "preferences.json.damaged-1").type(), stood);
+
+    Preferences::SetInt("owned", 8);
+    Preferences::Flush();
+    Frames();
+    Preferences::WaitForWrites();
+    if (kind.replaced) {
+        EXPECT_THAT(Problems(), IsEmpty());
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 8);
+    } else {
+        Quit();
+        EXPECT_THAT(Problems(), testing::AllOf(Not(IsEmpty()), Each(HasSubstr("Cannot write"))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(Kinds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
