@@ -106,7 +106,7 @@ TEST_F(Profiles, KeepTheRecordsOfThoseThatNeverStarted) {
     SetLocal(Find("a"), "uses", 2);
     Saves().Save(0);
     Start(R"(
-- {name: a, id: a, active: false, components: [LocalVariables: {references: [{name: uses, type: Number}]}]}
+- {name: a, id: a, components: [LocalVariables: {enabled: false, references: [{name: uses, type: Number}]}]}
 - {name: b, components: [ListVariables: {save: false, type: String}]})");
     Frames();
     const std::string unsaved = Get<ListVariables>("b")->GetUniqueName();
