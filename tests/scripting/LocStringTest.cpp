@@ -76,7 +76,9 @@ TEST_F(LocStrings, TextsFollowTheLanguage) {
 }
 
 TEST_F(LocStrings, TextsFollowOnceFromCreationAndOnceMoreWhileEnabled) {
-    Start("[{name: Later, active: false, components: [TextLocalized: {locString: {content: Fire, translationID: 1}}]}]");
+    Start(
+        "[{name: Later, active: false, components: [TextLocalized: {locString: {content: Fire, "
+        "translationID: 1}}]}]");
     const auto& listeners = LocalizationManager::Instance()->onChangeLanguage;
     const size_t before = listeners.ListenerCount();
     Find("Later")->SetActive(true);

@@ -122,7 +122,8 @@ TEST_F(Profiles, KeepTheRecordsOfThoseThatNeverStarted) {
 
 TEST_F(Profiles, RecordOnlyTheScenesThatCouldBeRestored) {
     DatabaseGeneral::Load()->saveScenes = true;
-    Preferences::SetString(ProfileKey(0, "scenes-data"), R"({"mainScene":"Gone","additiveScenes":["Empty"]})");
+    Preferences::SetString(ProfileKey(0, "scenes-data"),
+                           R"({"mainScene":"Gone","additiveScenes":["Empty"]})");
     Saves().Load(0);
     EXPECT_TRUE(game->WaitUntil([] { return !SaveLoadManager::IsLoading(); }));
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Gone")));

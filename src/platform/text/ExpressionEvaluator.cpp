@@ -144,7 +144,8 @@ NodePtr Unary(Tokenizer& tokens, int depth) {
     for (const Token sign : {Token::Add, Token::Subtract}) {
         if (tokens.Take(sign)) return std::make_unique<NodeUnary>(Unary(tokens, depth + 1), sign);
     }
-    if (const float number = tokens.number; tokens.Take(Token::Number)) return std::make_unique<NodeNumber>(number);
+    if (const float number = tokens.number; tokens.Take(Token::Number))
+        return std::make_unique<NodeNumber>(number);
     if (!tokens.Take(Token::OpenParens)) {
         throw Error("Unexpected token: {}", tokens.token == Token::End ? "EOF" : EnumName(tokens.token));
     }

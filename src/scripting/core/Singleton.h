@@ -30,7 +30,8 @@ protected:
     /// Only for an instance that `Instance` made, not for one placed in a scene.
     virtual void OnCreate() {}
     virtual bool ShouldNotDestroyOnLoad() const { return true; }
-    /// True while `Instance` adds the one that it makes, so during that one's `WhenCreated`; `OnCreate` follows.
+    /// True while `Instance` adds the one that it makes, so during that one's `WhenCreated`; `OnCreate`
+    /// follows.
     static bool IsBeingMade() { return making; }
 
 private:

@@ -9,12 +9,15 @@ namespace {
 struct SavedLanguage {
     static void Describe(Type<SavedLanguage>& type) {
         type.Field("language", &SavedLanguage::language);
-        type.StoredAs([](const SavedLanguage& saved) { return Coding<LanguageId>::Write(saved.language, Form::Record); },
-                      [](SavedLanguage& saved, const Node& node, Reader& reader) {
-                          if (node.IsMap()) return false;
-                          Coding<LanguageId>::Read(saved.language, node, reader);
-                          return true;
-                      });
+        type.StoredAs(
+            [](const SavedLanguage& saved) {
+                return Coding<LanguageId>::Write(saved.language, Form::Record);
+            },
+            [](SavedLanguage& saved, const Node& node, Reader& reader) {
+                if (node.IsMap()) return false;
+                Coding<LanguageId>::Read(saved.language, node, reader);
+                return true;
+            });
     }
 
     LanguageId language = LanguageId::Unknown;

@@ -32,7 +32,8 @@ void TextLocalized::WhenEnabled() {
 void TextLocalized::StopFollowing() {
     // Reaching the manager through `Instance` would make a new one as the old one goes.
     const Ref<LocalizationManager> manager = LocalizationManager::Existing();
-    if (!exitingApplication && manager) manager->onChangeLanguage.RemoveOne({this, &TextLocalized::UpdateText});
+    if (!exitingApplication && manager)
+        manager->onChangeLanguage.RemoveOne({this, &TextLocalized::UpdateText});
 }
 
 }  // namespace Tessarin::Localization

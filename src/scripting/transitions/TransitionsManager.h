@@ -2,6 +2,10 @@
 
 #include "scripting/core/Singleton.h"
 
+namespace Tessarin::Camera {
+class CameraMotor;
+}
+
 namespace Tessarin::Transitions {
 
 /// Hides the screen behind a cover while something changes. There is one cover at a time: a new transition
@@ -10,16 +14,18 @@ namespace Tessarin::Transitions {
 class TransitionsManager final : public Singleton<TransitionsManager> {
 public:
     static constexpr const char* CANVAS_ASSET_PATH = "Tessarin/Transitions/TransitionManager";
-    static constexpr const char* ANIMATOR_TRIGGER_SHOW = "Show";
-    static constexpr const char* ANIMATOR_TRIGGER_HIDE = "Hide";
+    // The covers' animator triggers "Show" and "Hide".
+    static const int ANIMATOR_TRIGGER_SHOW;
+    static const int ANIMATOR_TRIGGER_HIDE;
 
     /// Loads a scene behind a copy of `template_`, and gives that copy. `completed` runs a frame after the
     /// load, before the cover leaves; give it an owner that outlives the old scene. A scene that cannot be
     /// loaded is logged, and the rest goes on as after a load.
     Ref<SceneObject> StartTransition(Ref<SceneObject> template_, const std::string& scene, LoadMode mode,
                                      float duration, Callback<> completed = {});
-    /// Runs `cut`, such as a change of camera motor, a tenth of a second after the cover has closed.
-    Ref<SceneObject> StartTransition(Ref<SceneObject> template_, Callback<> cut, float duration);
+    /// Cuts the hooked camera's controller to `motor` a tenth of a second after the cover has closed.
+    Ref<SceneObject> StartTransition(Ref<SceneObject> template_, Ref<Camera::CameraMotor> motor,
+                                     float duration);
 
     void CleanContainer();
 
@@ -32,7 +38,7 @@ private:
     Ref<SceneObject> ReplaceCover(Ref<SceneObject> template_);
     Routine LoadScene(Ref<SceneObject> cover, std::string scene, LoadMode mode, float duration,
                       Callback<> completed);
-    Routine Cut(Ref<SceneObject> cover, float duration, Callback<> cut);
+    Routine ChangeMotor(Ref<SceneObject> cover, float duration, Ref<Camera::CameraMotor> motor);
     Routine Uncover(Ref<SceneObject> cover, float duration);
 };
 
