@@ -46,8 +46,9 @@ TEST_F(LocStrings, ArePostProcessed) {
 }
 
 TEST_F(LocStrings, FallBackToTheMainLanguageWithAWarning) {
-    Start();
+    Start("[{name: Placed, components: [Localization.LocalizationManager]}]");
     const auto manager = LocalizationManager::Instance();
+    EXPECT_EQ(manager->Owner(), Find("Placed")) << "one placed in the scene has its translations too";
     EXPECT_EQ(Fire(), "Fire");
     manager->ChangeLanguage(LanguageId::Spanish);
     manager->ChangeLanguage(LanguageId::Thai);
