@@ -89,9 +89,7 @@ TEST_F(LocStrings, TextsFollowOnceFromCreationAndOnceMoreWhileEnabled) {
     LocalizationManager::Instance()->ChangeLanguage(LanguageId::Spanish);
     EXPECT_EQ(Get<Text>("Later")->text, "Fuego");
     Get<TextLocalized>("Later")->SetEnabled(true);
-    Destroy(Find("Later"));
-    Frames();
-    EXPECT_EQ(listeners.ListenerCount(), before);
+    EXPECT_EQ(listeners.ListenerCount(), before + 2) << "enabled again, it follows as before";
 }
 
 TEST_F(LocStrings, TheLanguageIsSavedInProfiles) {

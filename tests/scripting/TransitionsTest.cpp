@@ -1,4 +1,3 @@
-#include "characters/camera/CameraController.h"
 #include "platform/core/Time.h"
 #include "platform/interface/CanvasGroup.h"
 #include "platform/interface/graphics/Image.h"
@@ -97,14 +96,10 @@ TEST_F(Covers, TakeTheirLooksFromTheAction) {
 }
 
 TEST_F(Covers, ACutComesATenthOfASecondAfterTheCoverHasClosed) {
-    Start(R"(
-- {name: Eye, components: [Camera, HookCamera, CameraController]}
-- {name: Far, position: [0, 5, 0], components: [CameraMotor]})");
-    const auto controller = Get<Tessarin::Camera::CameraController>("Eye");
-    const auto motor = Get<Tessarin::Camera::CameraMotor>("Far");
-    TransitionsManager::Instance()->StartTransition(Cover("ColorFade"), motor, 0.5f);
-    EXPECT_TRUE(game->WaitUntil([&] { return controller->currentCameraMotor == motor; }));
-    EXPECT_EQ(Time::Frame(), 36);
-    Wait(0.6);
+    Start();
+    TransitionsManager::Instance()->StartTransition(
+        Cover("ColorFade"), Callback<>::Unowned([] { Log::Info("{}", Time::Frame()); }), 0.5f);
+    Wait(1.2);
+    EXPECT_EQ(Said(), "36");
     EXPECT_EQ(CoverCount(), 0u);
 }

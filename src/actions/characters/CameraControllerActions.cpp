@@ -60,10 +60,10 @@ public:
 protected:
     /// Gives the cover's first image, if it has one.
     Ref<Image> Start(const char* resource, Ref<CameraMotor> motor, Ref<SceneObject> invoker) const {
-        const Ref<Image> image =
-            Transitions::TransitionsManager::Instance()
-                ->StartTransition(Resources::Load<SceneObject>(resource), motor, duration)
-                ->GetInChildren<Image>();
+        const Callback<> cut(motor, [motor] { ChangeTo(motor, 0); });
+        const Ref<Image> image = Transitions::TransitionsManager::Instance()
+                                     ->StartTransition(Resources::Load<SceneObject>(resource), cut, duration)
+                                     ->GetInChildren<Image>();
         if (image) image->color = color.GetValue(invoker);
         return image;
     }

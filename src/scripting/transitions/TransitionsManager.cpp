@@ -3,10 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
 #include "platform/content/Copy.h"
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "scripting/core/Hooks.h"
 #include "scripting/transitions/TransitionAsync.h"
 
 namespace Tessarin::Transitions {
@@ -19,21 +16,6 @@ bool Animate(Ref<SceneObject> cover, int trigger, float duration) {
     animator->speed = 1 / std::max(duration, Time::UnscaledDelta());
     animator->SetTrigger(trigger);
     return true;
-}
-
-/// The camera's controller belongs to the characters, which are built on this framework, so it is reached as
-/// content reaches it: through its described operation.
-void CutToMotor(Ref<Camera::CameraMotor> motor) {
-    const Ref<SceneObject> camera = HookCamera::Marked();
-    const TypeInfo* type = Application::Types().Find("CameraController");
-    const Ref<Component> controller = camera && type ? camera->Get(*type) : nullptr;
-    if (!controller) return;
-    const std::array<Value, 2> arguments = {Value(motor.As<Object>()), Value(0.0f)};
-    for (const auto [declaring, operation] : type->FindOperations("ChangeCameraMotor")) {
-        if (operation->parameters.size() == arguments.size())
-            return void(operation->invoke(declaring->PartOf(*controller), arguments));
-    }
-    throw Error("The camera's controller has no ChangeCameraMotor");
 }
 
 }  // namespace
@@ -52,10 +34,10 @@ Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_,
     return cover;
 }
 
-Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_,
-                                                     Ref<Camera::CameraMotor> motor, float duration) {
+Ref<SceneObject> TransitionsManager::StartTransition(Ref<SceneObject> template_, Callback<> cut,
+                                                     float duration) {
     const Ref<SceneObject> cover = ReplaceCover(template_);
-    StartRoutine(ChangeMotor(cover, duration, motor));
+    StartRoutine(Cut(cover, duration, std::move(cut)));
     return cover;
 }
 
@@ -93,13 +75,11 @@ Routine TransitionsManager::LoadScene(Ref<SceneObject> cover, std::string scene,
     co_yield Uncover(cover, duration);
 }
 
-Routine TransitionsManager::ChangeMotor(Ref<SceneObject> cover, float duration,
-                                        Ref<Camera::CameraMotor> motor) {
+Routine TransitionsManager::Cut(Ref<SceneObject> cover, float duration, Callback<> cut) {
     constexpr float Margin = 0.1f;
     Animate(cover, ANIMATOR_TRIGGER_SHOW, duration);
     co_yield WaitSeconds{duration + Margin};
-    // Guarded, or an error in it would leave the screen covered for good.
-    Guarded(this, [&] { CutToMotor(motor); });
+    Guarded(cut.Owner().Get(), cut);
     co_yield Uncover(cover, duration);
 }
 

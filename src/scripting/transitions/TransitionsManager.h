@@ -2,10 +2,6 @@
 
 #include "scripting/core/Singleton.h"
 
-namespace Tessarin::Camera {
-class CameraMotor;
-}
-
 namespace Tessarin::Transitions {
 
 /// Hides the screen behind a cover while something changes. There is one cover at a time: a new transition
@@ -23,9 +19,10 @@ public:
     /// loaded is logged, and the rest goes on as after a load.
     Ref<SceneObject> StartTransition(Ref<SceneObject> template_, const std::string& scene, LoadMode mode,
                                      float duration, Callback<> completed = {});
-    /// Cuts the hooked camera's controller to `motor` a tenth of a second after the cover has closed.
-    Ref<SceneObject> StartTransition(Ref<SceneObject> template_, Ref<Camera::CameraMotor> motor,
-                                     float duration);
+    /// Runs `cut` a tenth of a second after the cover has closed. The cut is the caller's to give, such as a
+    /// change of the camera's motor: the camera's controller lives with the characters, which are built on
+    /// this framework.
+    Ref<SceneObject> StartTransition(Ref<SceneObject> template_, Callback<> cut, float duration);
 
     void CleanContainer();
 
@@ -38,7 +35,7 @@ private:
     Ref<SceneObject> ReplaceCover(Ref<SceneObject> template_);
     Routine LoadScene(Ref<SceneObject> cover, std::string scene, LoadMode mode, float duration,
                       Callback<> completed);
-    Routine ChangeMotor(Ref<SceneObject> cover, float duration, Ref<Camera::CameraMotor> motor);
+    Routine Cut(Ref<SceneObject> cover, float duration, Callback<> cut);
     Routine Uncover(Ref<SceneObject> cover, float duration);
 };
 
