@@ -97,7 +97,7 @@ void RegisterLocalization(TypeRegistry& types) {
     types.Add<LocString>("LocString");
     types.Add<DatabaseLocalization>("DatabaseLocalization");
     types.Add<LocalizationManager>("LocalizationManager");
-    types.Add<TextLocalized>("TextLocalized");
+    types.Add<TextLocalized, Text>("TextLocalized");
     types.Add<StyledTextLocalized, TextLocalized>("StyledTextLocalized");
 }
 

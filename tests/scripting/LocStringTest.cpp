@@ -1,5 +1,7 @@
 #include "platform/interface/graphics/Text.h"
+#include "platform/storage/Preferences.h"
 #include "scripting/localization/LocalizationManager.h"
+#include "scripting/localization/TextLocalized.h"
 #include "scripting/saves/SaveLoadManager.h"
 #include "support/GameTest.h"
 
@@ -44,8 +46,9 @@ TEST_F(LocStrings, ArePostProcessed) {
 }
 
 TEST_F(LocStrings, FallBackToTheMainLanguageWithAWarning) {
-    Start();
+    Start("[{name: Placed, components: [Localization.LocalizationManager]}]");
     const auto manager = LocalizationManager::Instance();
+    EXPECT_EQ(manager->Owner(), Find("Placed")) << "one placed in the scene has its translations too";
     EXPECT_EQ(Fire(), "Fire");
     manager->ChangeLanguage(LanguageId::Spanish);
     manager->ChangeLanguage(LanguageId::Thai);
@@ -60,9 +63,9 @@ TEST_F(LocStrings, FallBackToTheMainLanguageWithAWarning) {
 
 TEST_F(LocStrings, TextsFollowTheLanguage) {
     Start(R"(
-  - {name: Now, components: [Text, TextLocalized: {locString: {content: Fire, translationID: 1}}]}
-  - {name: Later, active: false, components: [Text, StyledTextLocalized: {locString: {content: Fire, translationID: 1}}]}
-  - {name: Empty, components: [Text: {text: Kept}, TextLocalized: {locString: ""}]}
+  - {name: Now, components: [TextLocalized: {locString: {content: Fire, translationID: 1}}]}
+  - {name: Later, active: false, components: [StyledTextLocalized: {locString: {content: Fire, translationID: 1}}]}
+  - {name: Empty, components: [TextLocalized: {text: Kept, locString: ""}]}
   - {name: a, components: [Actions: [ActionChangeLanguageToSystemLanguage: {language: Spanish}]]})");
     EXPECT_EQ(Get<Text>("Now")->text, "Fire");
     Ask("call a Actions.Execute");
@@ -71,6 +74,22 @@ TEST_F(LocStrings, TextsFollowTheLanguage) {
     EXPECT_EQ(Get<Text>("Now")->text, "Fuego");
     EXPECT_EQ(Get<Text>("Later")->text, "Fuego");
     EXPECT_EQ(Get<Text>("Empty")->text, "Kept");
+}
+
+TEST_F(LocStrings, TextsFollowOnceFromCreationAndOnceMoreWhileEnabled) {
+    Start(
+        "[{name: Later, active: false, components: [TextLocalized: {locString: {content: Fire, "
+        "translationID: 1}}]}]");
+    const auto& listeners = LocalizationManager::Instance()->onChangeLanguage;
+    const size_t before = listeners.ListenerCount();
+    Find("Later")->SetActive(true);
+    EXPECT_EQ(listeners.ListenerCount(), before + 2);
+    Get<TextLocalized>("Later")->SetEnabled(false);
+    EXPECT_EQ(listeners.ListenerCount(), before + 1);
+    LocalizationManager::Instance()->ChangeLanguage(LanguageId::Spanish);
+    EXPECT_EQ(Get<Text>("Later")->text, "Fuego");
+    Get<TextLocalized>("Later")->SetEnabled(true);
+    EXPECT_EQ(listeners.ListenerCount(), before + 2) << "enabled again, it follows as before";
 }
 
 TEST_F(LocStrings, TheLanguageIsSavedInProfiles) {
@@ -83,4 +102,9 @@ TEST_F(LocStrings, TheLanguageIsSavedInProfiles) {
     EXPECT_EQ(Fire(), "Fuego");
     SaveLoadManager::Instance()->Load(1);
     EXPECT_EQ(Fire(), "Fire");
+
+    EXPECT_EQ(Preferences::GetString("gamedata:00:localization"), "10");
+    Preferences::SetString("gamedata:02:localization", R"({"language":10})");
+    SaveLoadManager::Instance()->Load(2);
+    EXPECT_EQ(Fire(), "Fuego") << "as earlier versions stored it";
 }

@@ -102,6 +102,50 @@ TEST_F(Profiles, KeepWhatDestroyedParticipantsLeft) {
     EXPECT_EQ(GetLocal(Find("a"), "uses"), Value(2));
 }
 
+TEST_F(Profiles, KeepTheRecordsOfThoseThatNeverStarted) {
+    SetLocal(Find("a"), "uses", 2);
+    Saves().Save(0);
+    Start(R"(
+- {name: a, id: a, components: [LocalVariables: {enabled: false, references: [{name: uses, type: Number}]}]}
+- {name: b, components: [ListVariables: {save: false, type: String}]})");
+    Frames();
+    const std::string unsaved = Get<ListVariables>("b")->GetUniqueName();
+    Saves().Load(0);
+    GoTo("Empty");
+    Saves().Save(0);
+    EXPECT_TRUE(Preferences::HasKey(ProfileKey(0, unsaved))) << "a list that started hands over its record";
+
+    Restart();
+    Saves().Load(0);
+    EXPECT_EQ(GetLocal(Find("a"), "uses"), Value(2));
+}
+
+TEST_F(Profiles, RecordOnlyTheScenesThatCouldBeRestored) {
+    DatabaseGeneral::Load()->saveScenes = true;
+    Preferences::SetString(ProfileKey(0, "scenes-data"),
+                           R"({"mainScene":"Gone","additiveScenes":["Empty"]})");
+    Saves().Load(0);
+    EXPECT_TRUE(game->WaitUntil([] { return !SaveLoadManager::IsLoading(); }));
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Gone")));
+    Saves().Save(0);
+    EXPECT_EQ(Preferences::GetString(ProfileKey(0, "scenes-data")),
+              R"({"mainScene":"Test","additiveScenes":["Empty"]})")
+        << "else the profile would name a missing scene for good";
+}
+
+TEST_F(Profiles, LoadWhatARestoredSceneBringsInPriorityToo) {
+    Write("scenes/Late", "objects: [{name: late, components: [Participant: {priority: 100}]}]");
+    Preferences::SetString(ProfileKey(0, "scenes-data"), R"({"mainScene":"Late","additiveScenes":[]})");
+    prepare = [] { DatabaseGeneral::Load()->saveScenes = true; };
+    Start(R"(
+- name: early
+  components: [Participant: {priority: 0}, Trigger: {on: IgniterStart, do: [ActionLoadGame: {}]}])");
+    Scenes::KeepAcrossLoads(Find("early"));
+    Frames();
+    EXPECT_TRUE(game->WaitUntil([] { return !SaveLoadManager::IsLoading(); }));
+    EXPECT_EQ(Said(), "0 100");
+}
+
 TEST_F(Profiles, RestoreTheirScenesWhenTheSettingsSaySo) {
     DatabaseGeneral::Load()->saveScenes = true;
     Scenes::Load("Empty", LoadMode::Additive);

@@ -52,6 +52,17 @@ TEST_F(ScriptedControls, ThePointerReachesCollidersThatTheInterfaceDoesNotCover)
     EXPECT_FALSE(manager->IsPointerOverUI());
 }
 
+TEST_F(ScriptedControls, AnEventSystemWokenMidSceneStillReachesColliders) {
+    Start(R"(
+- {name: Eye, position: [0, 0, -10], components: [Camera]}
+- {name: Crate, active: false, components: [BoxCollider, Trigger: {on: IgniterMouseLeftClick, do: [ActionDebugName]}]})");
+    Frames(2);
+    ASSERT_FALSE(FindFirst<EventSystem>());
+    Find("Crate")->SetActive(true);
+    Ask("tap Crate");
+    EXPECT_EQ(Said(), "Crate");
+}
+
 TEST_F(ScriptedControls, TheTouchStickPointsAtTheFingerWhateverItsPivot) {
     for (const float pivot : {0.0f, 0.5f, 1.0f}) {
         Start();

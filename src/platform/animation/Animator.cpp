@@ -1,5 +1,8 @@
 #include "platform/animation/Animator.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "platform/content/Type.h"
 #include "platform/core/Roster.h"
 #include "platform/core/Time.h"
@@ -16,9 +19,13 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("startState", &A::startState).Field("startTime", &A::startTime).Field("speed", &A::speed);
     type.Field("unscaledTime", &A::unscaledTime).Field("events", &A::events);
     type.Property("state", [](A& animator) { return animator.CurrentState().name; });
-    type.Operation("SetFloat", &A::SetFloat).Operation("SetInteger", &A::SetInteger);
-    type.Operation("SetBool", &A::SetBool).Operation("SetLayerWeight", &A::SetLayerWeight);
-    type.Operation("SetTrigger", &A::SetTrigger).Operation("ResetTrigger", &A::ResetTrigger);
+    // Content sets parameters by name.
+    using Name = const std::string&;
+    type.Operation("SetFloat", [](A& animator, Name name, float value) { animator.SetFloat(name, value); });
+    type.Operation("SetBool", [](A& animator, Name name, bool value) { animator.SetBool(name, value); });
+    type.Operation("SetTrigger", [](A& animator, Name name) { animator.SetTrigger(name); });
+    type.Operation("ResetTrigger", [](A& animator, Name name) { animator.ResetTrigger(name); });
+    type.Operation("SetInteger", &A::SetInteger).Operation("SetLayerWeight", &A::SetLayerWeight);
     type.Operation("Play", &A::Play).Operation("Play", &A::PlayAt).Operation("CrossFade", &A::CrossFade);
     type.Operation("CrossFade", [](A& animator, const std::string& state) { animator.CrossFade(state); });
 }
@@ -51,6 +58,40 @@ void Animator::WhenDisabled() {
 float Animator::GetFloat(const std::string& name) const {
     if (const float* value = parameters.Find(name)) return *value;
     return controller && controller->parameters.contains(name) ? controller->parameters.at(name) : 0;
+}
+
+namespace {
+
+struct HashedNames {
+    std::mutex lock;
+    std::unordered_map<int, std::string> names;
+};
+
+HashedNames& Hashed() {
+    static HashedNames hashed;
+    return hashed;
+}
+
+}  // namespace
+
+int Animator::StringToHash(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const int id = static_cast<int>(hash);
+    HashedNames& hashed = Hashed();
+    const std::scoped_lock held(hashed.lock);
+    const auto [entry, added] = hashed.names.try_emplace(id, name);
+    if (!added && entry->second != name)
+        throw Error("The parameters \"{}\" and \"{}\" have the same hash", entry->second, name);
+    return id;
+}
+
+const std::string& Animator::NameOf(int id) {
+    HashedNames& hashed = Hashed();
+    const std::scoped_lock held(hashed.lock);
+    const auto found = hashed.names.find(id);
+    if (found == hashed.names.end()) throw Error("No parameter name has the hash {}", id);
+    return found->second;
 }
 
 void Animator::SetController(Ref<AnimatorController> value) {

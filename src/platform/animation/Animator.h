@@ -45,6 +45,16 @@ public:
     float GetFloat(const std::string& name) const;
     bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
 
+    /// A number that stands for a parameter's name, to set it by without the text. It is the same in every
+    /// run, and no two names share one.
+    static int StringToHash(const std::string& name);
+    void SetFloat(int id, float value) { SetFloat(NameOf(id), value); }
+    void SetBool(int id, bool value) { SetBool(NameOf(id), value); }
+    void SetTrigger(int id) { SetTrigger(NameOf(id)); }
+    void ResetTrigger(int id) { ResetTrigger(NameOf(id)); }
+    float GetFloat(int id) const { return GetFloat(NameOf(id)); }
+    bool GetBool(int id) const { return GetBool(NameOf(id)); }
+
     // The states of its own controller. One that is missing is logged. The pose follows in the frame's step.
 
     /// Cuts to the state, unless it is already playing.
@@ -90,6 +100,9 @@ public:
     std::map<std::string, Event<>> events;
 
 private:
+    /// Raises an error for a number that `StringToHash` never gave.
+    static const std::string& NameOf(int id);
+
     struct Imposed {
         Ref<AnimationClip> clip;
         double time;

@@ -164,6 +164,17 @@ public:
         return *this;
     }
 
+    /// A stored record of it is what `write` makes, in place of its fields. `read` sees a stored record
+    /// before the fields are read by name, and answers true if it has read it all; so a record that was
+    /// stored by fields can still be read.
+    Type& StoredAs(Node (*write)(const T&), bool (*read)(T&, const Node&, Reader&)) {
+        info.storedForm = [write](const void* self) { return write(*static_cast<const T*>(self)); };
+        info.storedRead = [read](void* self, const Node& node, Reader& reader) {
+            return read(*static_cast<T*>(self), node, reader);
+        };
+        return *this;
+    }
+
     /// Runs after it was read from content or a record; not after a copy.
     Type& AfterRead(void (*finish)(T&)) {
         info.afterRead = [finish](void* self) { finish(*static_cast<T*>(self)); };

@@ -113,11 +113,15 @@ void TypeInfo::Read(void* instance, const Node& node, Reader& reader) const {
         }
         return false;
     };
-    if (!node.IsNull() && !readShortForm()) ReadFields(*this, instance, node, reader);
+    const auto readStored = [&] {
+        return reader.form == Form::Record && storedRead && storedRead(instance, node, reader);
+    };
+    if (!node.IsNull() && !readShortForm() && !readStored()) ReadFields(*this, instance, node, reader);
     RunAfterRead(*this, instance);
 }
 
 Node TypeInfo::Write(const void* instance, Form form) const {
+    if (form == Form::Record && storedForm) return storedForm(instance);
     Node record = Node::Map();
     ForEachField(*this, [&](const MemberInfo& field, ptrdiff_t offset) {
         record.Add(std::string(field.name), field.codec->write(At(instance, offset), form));

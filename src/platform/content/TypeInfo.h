@@ -109,6 +109,8 @@ struct TypeInfo {
     std::vector<MemberInfo> members;
     std::vector<OperationInfo> operations;
     std::function<bool(void* instance, const Node& node, Reader& reader)> shortForm;
+    std::function<Node(const void* instance)> storedForm;
+    std::function<bool(void* instance, const Node& node, Reader& reader)> storedRead;
     std::function<void(void* instance)> afterRead;
 
     Object* (*makeObject)() = nullptr;

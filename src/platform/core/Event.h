@@ -55,6 +55,13 @@ public:
         Remove(Listener(owner, method));
     }
 
+    /// Removes its first registration, and leaves any others.
+    void RemoveOne(const Listener& listener) {
+        if (!listeners) return;
+        std::vector<Listener>& list = Editable();
+        if (const auto found = std::ranges::find(list, listener); found != list.end()) list.erase(found);
+    }
+
     /// Leaves the calls that content bound.
     void RemoveAllListeners() { listeners.reset(); }
 

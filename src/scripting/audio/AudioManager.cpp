@@ -15,6 +15,26 @@ float& ChannelVolume(int index) {
     return (*GLOBAL_VOLUMES).*Channels[index];
 }
 
+AudioBuffer& Next(std::vector<AudioBuffer>& bank, int& index) {
+    if (bank.empty()) throw Error("The AudioManager must come before whatever plays as its scene is made");
+    index = (index + 1) % static_cast<int>(bank.size());
+    return bank[index];
+}
+
+void StopNamesakes(std::vector<AudioBuffer>& bank, Ref<AudioClip> clip, float fadeOut) {
+    if (!clip) return;
+    // A clip that is written in place has no name, and so no namesakes.
+    const std::string name = clip->AssetName();
+    for (AudioBuffer& buffer : bank) {
+        const Ref<AudioClip> held = buffer.GetAudioClip();
+        if (held == clip || (held && !name.empty() && held->AssetName() == name)) buffer.Stop(fadeOut);
+    }
+}
+
+void StopAll(std::vector<AudioBuffer>& bank, float fadeOut) {
+    for (AudioBuffer& buffer : bank) buffer.Stop(fadeOut);
+}
+
 }  // namespace
 
 void AudioManager::Volume::Describe(Type<Volume>& type) {
@@ -39,19 +59,19 @@ void AudioManager::WhenCreated() {
     SaveLoadManager::Join(this);
 }
 
-AudioManager::Bank AudioManager::MakeBank(std::string_view name, int size, int indexVolume) const {
-    Bank bank;
+std::vector<AudioBuffer> AudioManager::MakeBank(std::string_view name, int size, int indexVolume) const {
+    std::vector<AudioBuffer> bank;
     for (int slot = 0; slot < size; ++slot) {
         const auto source = SceneObject::Make(fmt::format("{}_{}", name, slot), Owner())->Add<AudioSource>();
         source->loop = indexVolume == INDEX_VOLUME_MUSIC;
-        bank.buffers.emplace_back(source, indexVolume);
+        bank.emplace_back(source, indexVolume);
     }
     return bank;
 }
 
 void AudioManager::EachFrame() {
-    for (Bank* bank : {&musicSources, &sound2DSources, &sound3DSources, &voiceSources}) {
-        for (AudioBuffer& buffer : bank->buffers) buffer.Update();
+    for (auto* bank : {&musicSources, &sound2DSources, &sound3DSources, &voiceSources}) {
+        for (AudioBuffer& buffer : *bank) buffer.Update();
     }
 }
 
@@ -61,17 +81,17 @@ void AudioManager::Play(Ref<AudioClip> clip) {
 
 void AudioManager::PlayMusic(Ref<AudioClip> clip, float fadeIn, float volume,
                              Ref<AudioMixerGroup> mixerGroup) {
-    musicSources.Next().Play(clip, fadeIn, volume, mixerGroup);
+    Next(musicSources, musicIndex).Play(clip, fadeIn, volume, mixerGroup);
 }
 
 void AudioManager::PlaySound2D(Ref<AudioClip> clip, float fadeIn, float volume,
                                Ref<AudioMixerGroup> mixerGroup) {
-    sound2DSources.Next().Play(clip, fadeIn, volume, mixerGroup);
+    Next(sound2DSources, sound2DIndex).Play(clip, fadeIn, volume, mixerGroup);
 }
 
 void AudioManager::PlaySound3D(Ref<AudioClip> clip, float fadeIn, Vec3 position, float spatialBlend,
                                float pitch, float volume, Ref<AudioMixerGroup> mixerGroup) {
-    AudioBuffer& buffer = sound3DSources.Next();
+    AudioBuffer& buffer = Next(sound3DSources, sound3DIndex);
     buffer.SetSpatialBlend(spatialBlend);
     buffer.SetPitch(pitch);
     buffer.SetPosition(position);
@@ -80,13 +100,25 @@ void AudioManager::PlaySound3D(Ref<AudioClip> clip, float fadeIn, Vec3 position,
 
 void AudioManager::PlayVoice(Ref<AudioClip> clip, float fadeIn, float volume,
                              Ref<AudioMixerGroup> mixerGroup) {
-    voiceSources.Next().Play(clip, fadeIn, volume, mixerGroup);
+    Next(voiceSources, voiceIndex).Play(clip, fadeIn, volume, mixerGroup);
 }
 
 void AudioManager::StopMusic(Ref<AudioClip> clip, float fadeOut) {
-    for (AudioBuffer& buffer : musicSources.buffers) {
+    for (AudioBuffer& buffer : musicSources) {
         if (buffer.GetAudioClip() == clip) buffer.Stop(fadeOut);
     }
+}
+
+void AudioManager::StopSound2D(Ref<AudioClip> clip, float fadeOut) {
+    StopNamesakes(sound2DSources, clip, fadeOut);
+}
+
+void AudioManager::StopSound3D(Ref<AudioClip> clip, float fadeOut) {
+    StopNamesakes(sound3DSources, clip, fadeOut);
+}
+
+void AudioManager::StopVoice(Ref<AudioClip> clip, float fadeOut) {
+    StopNamesakes(voiceSources, clip, fadeOut);
 }
 
 void AudioManager::StopSound(Ref<AudioClip> clip, float fadeOut) {
@@ -94,9 +126,17 @@ void AudioManager::StopSound(Ref<AudioClip> clip, float fadeOut) {
     StopSound3D(clip, fadeOut);
 }
 
+void AudioManager::StopAllMusic(float fadeOut) {
+    StopAll(musicSources, fadeOut);
+}
+
 void AudioManager::StopAllSounds(float fadeOut) {
-    sound2DSources.StopAll(fadeOut);
-    sound3DSources.StopAll(fadeOut);
+    StopAll(sound2DSources, fadeOut);
+    StopAll(sound3DSources, fadeOut);
+}
+
+void AudioManager::StopAllVoices(float fadeOut) {
+    StopAll(voiceSources, fadeOut);
 }
 
 void AudioManager::StopAllAudios(float fadeOut) {
@@ -129,26 +169,6 @@ void AudioManager::ResetData() {
 
 void AudioManager::OnLoad(const AnyRecord& record) {
     if (const auto stored = record.As<Volume>()) *GLOBAL_VOLUMES = *stored;
-}
-
-AudioBuffer& AudioManager::Bank::Next() {
-    if (buffers.empty()) throw Error("The AudioManager must come before whatever plays as its scene is made");
-    index = (index + 1) % buffers.size();
-    return buffers[index];
-}
-
-void AudioManager::Bank::StopNamesakes(Ref<AudioClip> clip, float fadeOut) {
-    if (!clip) return;
-    // A clip that is written in place has no name, and so no namesakes.
-    const std::string name = clip->AssetName();
-    for (AudioBuffer& buffer : buffers) {
-        const Ref<AudioClip> held = buffer.GetAudioClip();
-        if (held == clip || (held && !name.empty() && held->AssetName() == name)) buffer.Stop(fadeOut);
-    }
-}
-
-void AudioManager::Bank::StopAll(float fadeOut) {
-    for (AudioBuffer& buffer : buffers) buffer.Stop(fadeOut);
 }
 
 }  // namespace Tessarin::Core

@@ -45,14 +45,14 @@ public:
     /// Stops that very clip.
     void StopMusic(Ref<AudioClip> clip, float fadeOut = 0);
     // These stop every clip of the same name.
-    void StopSound2D(Ref<AudioClip> clip, float fadeOut = 0) { sound2DSources.StopNamesakes(clip, fadeOut); }
-    void StopSound3D(Ref<AudioClip> clip, float fadeOut = 0) { sound3DSources.StopNamesakes(clip, fadeOut); }
+    void StopSound2D(Ref<AudioClip> clip, float fadeOut = 0);
+    void StopSound3D(Ref<AudioClip> clip, float fadeOut = 0);
     void StopSound(Ref<AudioClip> clip, float fadeOut = 0);
-    void StopVoice(Ref<AudioClip> clip, float fadeOut = 0) { voiceSources.StopNamesakes(clip, fadeOut); }
+    void StopVoice(Ref<AudioClip> clip, float fadeOut = 0);
 
-    void StopAllMusic(float fadeOut = 0) { musicSources.StopAll(fadeOut); }
+    void StopAllMusic(float fadeOut = 0);
     void StopAllSounds(float fadeOut = 0);
-    void StopAllVoices(float fadeOut = 0) { voiceSources.StopAll(fadeOut); }
+    void StopAllVoices(float fadeOut = 0);
     void StopAllAudios(float fadeOut = 0);
 
     // An index that is no channel's raises an error.
@@ -78,22 +78,17 @@ public:
     void EachFrame() override;
 
 private:
-    struct Bank {
-        AudioBuffer& Next();
-        void StopNamesakes(Ref<AudioClip> clip, float fadeOut);
-        void StopAll(float fadeOut);
+    std::vector<AudioBuffer> MakeBank(std::string_view name, int size, int indexVolume) const;
 
-        std::vector<AudioBuffer> buffers;
-        /// The slot last used.
-        size_t index = 0;
-    };
-
-    Bank MakeBank(std::string_view name, int size, int indexVolume) const;
-
-    Bank musicSources;
-    Bank sound2DSources;
-    Bank sound3DSources;
-    Bank voiceSources;
+    std::vector<AudioBuffer> musicSources;
+    std::vector<AudioBuffer> sound2DSources;
+    std::vector<AudioBuffer> sound3DSources;
+    std::vector<AudioBuffer> voiceSources;
+    // The slot of each bank used last.
+    int musicIndex = 0;
+    int sound2DIndex = 0;
+    int sound3DIndex = 0;
+    int voiceIndex = 0;
 };
 
 }  // namespace Tessarin::Core

@@ -20,6 +20,9 @@ public:
         return *instance;
     }
 
+    /// The instance if there is one already; this never makes one.
+    static Ref<T> Existing() { return *instance; }
+
     /// Reaching the instance is what brings it into being.
     void WakeUp() {}
 
@@ -27,6 +30,9 @@ protected:
     /// Only for an instance that `Instance` made, not for one placed in a scene.
     virtual void OnCreate() {}
     virtual bool ShouldNotDestroyOnLoad() const { return true; }
+    /// True while `Instance` adds the one that it makes, so during that one's `WhenCreated`; `OnCreate`
+    /// follows.
+    static bool IsBeingMade() { return making; }
 
 private:
     static void FindOrCreate() {
@@ -40,7 +46,14 @@ private:
         }
         const std::string& typeName = TypeOf<T>().fullName;
         const Ref<SceneObject> object = SceneObject::Make(typeName + "(singleton)");
-        *instance = object->Add<T>();
+        struct Making {
+            Making() { making = true; }
+            ~Making() { making = false; }
+        };
+        {
+            const Making scope;
+            *instance = object->Add<T>();
+        }
         Singleton& made = **instance;
         made.OnCreate();
         if (made.ShouldNotDestroyOnLoad()) Scenes::KeepAcrossLoads(object);
@@ -52,6 +65,7 @@ private:
     }
 
     static inline PerRun<Ref<T>> instance;
+    static inline bool making = false;
 };
 
 }  // namespace Tessarin::Core

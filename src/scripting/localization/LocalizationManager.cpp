@@ -5,8 +5,20 @@
 namespace Tessarin::Localization {
 namespace {
 
+/// Stored as the language's number. Profiles of earlier versions hold {"language": N}, which its field reads.
 struct SavedLanguage {
-    static void Describe(Type<SavedLanguage>& type) { type.Field("language", &SavedLanguage::language); }
+    static void Describe(Type<SavedLanguage>& type) {
+        type.Field("language", &SavedLanguage::language);
+        type.StoredAs(
+            [](const SavedLanguage& saved) {
+                return Coding<LanguageId>::Write(saved.language, Form::Record);
+            },
+            [](SavedLanguage& saved, const Node& node, Reader& reader) {
+                if (node.IsMap()) return false;
+                Coding<LanguageId>::Read(saved.language, node, reader);
+                return true;
+            });
+    }
 
     LanguageId language = LanguageId::Unknown;
 };
@@ -18,7 +30,16 @@ void LocalizationManager::Describe(Type<LocalizationManager>& type) {
     type.Operation("ChangeLanguage", &LocalizationManager::ChangeLanguage);
 }
 
+void LocalizationManager::OnCreate() {
+    Setup();
+}
+
 void LocalizationManager::WhenCreated() {
+    // One placed in a scene gets no OnCreate.
+    if (!IsBeingMade()) Setup();
+}
+
+void LocalizationManager::Setup() {
     databaseLocalization = IDatabase::LoadDatabaseCopy<DatabaseLocalization>();
     ResetData();
     SaveLoadManager::Join(this);

@@ -28,6 +28,10 @@ public:
     Event<> onChangeLanguage;
 
 private:
+    void OnCreate() override;
+    /// Takes its copy of the translations, and joins the saves.
+    void Setup();
+
     Ref<DatabaseLocalization> databaseLocalization;
     LanguageId currentLanguage = LanguageId::Unknown;
 };

@@ -1,6 +1,5 @@
 #include "scripting/localization/TextLocalized.h"
 
-#include "platform/interface/graphics/Text.h"
 #include "scripting/localization/LocalizationManager.h"
 
 namespace Tessarin::Localization {
@@ -17,12 +16,24 @@ void TextLocalized::ChangeKey(const std::string& textKey) {
 }
 
 void TextLocalized::UpdateText() {
-    if (!locString.content.empty()) Owner()->GetOrAdd<Text>()->text = locString.GetText();
+    if (!locString.content.empty()) text = locString.GetText();
 }
 
 void TextLocalized::WhenCreated() {
     UpdateText();
     LocalizationManager::Instance()->onChangeLanguage.Add(this, &TextLocalized::UpdateText);
+}
+
+void TextLocalized::WhenEnabled() {
+    LocalizationManager::Instance()->onChangeLanguage.Add(this, &TextLocalized::UpdateText);
+    UpdateText();
+}
+
+void TextLocalized::StopFollowing() {
+    // Reaching the manager through `Instance` would make a new one as the old one goes.
+    const Ref<LocalizationManager> manager = LocalizationManager::Existing();
+    if (!exitingApplication && manager)
+        manager->onChangeLanguage.RemoveOne({this, &TextLocalized::UpdateText});
 }
 
 }  // namespace Tessarin::Localization

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/interface/graphics/Text.h"
 #include "scripting/localization/LocString.h"
 
 namespace Tessarin::Localization {
 
-/// Keeps the `Text` of its object showing a `LocString` in the current language. It adds one if there is
-/// none.
-class TextLocalized : public Component {
+/// A text that shows a `LocString` in the current language, and follows each change of language.
+class TextLocalized : public Text {
 public:
     static void Describe(Type<TextLocalized>& type);
 
@@ -16,9 +15,17 @@ public:
     void UpdateText();
 
     void WhenCreated() override;
-    void WhenEnabled() override { UpdateText(); }
+    void WhenEnabled() override;
+    void WhenDisabled() override { StopFollowing(); }
+    void WhenDestroyed() override { StopFollowing(); }
+    void WhenQuitting() override { exitingApplication = true; }
 
     LocString locString{"My Text..."};
+    bool exitingApplication = false;
+
+private:
+    /// Drops one of its subscriptions: it has one from its creation and one more while it is enabled.
+    void StopFollowing();
 };
 
 /// One `Text` serves for plain and styled texts alike.

@@ -32,7 +32,7 @@ Routine ShowRoutine(std::string message, Color color, Ref<SceneObject> instance,
         text->color = color;
     }
     co_yield WaitRealSeconds{duration - TRANSITION_TIME};
-    if (animator) animator->SetTrigger("Close");
+    if (animator) animator->SetTrigger(ANIMATOR_HASH_CLOSE);
     co_yield WaitRealSeconds{TRANSITION_TIME};
     Destroy(instance);
 }
@@ -41,9 +41,10 @@ Routine ShowRoutine(std::string message, Color color, Ref<SceneObject> instance,
 
 void Show(const std::string& message, Color color, Ref<SceneObject> target, Vec3 offset, float duration) {
     EventSystemManager::Wakeup();
+    ANIMATOR_HASH_CLOSE = Animator::StringToHash("Close");
     const Ref<SceneObject> chosen = DatabaseGeneral::Load()->templateFloatingMessage;
-    const Ref<SceneObject> instance =
-        CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), target);
+    *TEMPLATE = chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH);
+    const Ref<SceneObject> instance = CopyOf(*TEMPLATE, target);
     instance->SetLocalPosition(offset);
     RoutineHost::Start(ShowRoutine(message, color, instance, duration));
 }

@@ -6,11 +6,8 @@
 #include "scripting/interface/EventSystemManager.h"
 
 namespace Tessarin::Messages {
-namespace {
 
-PerRun<bool> MESSAGE_STATE_OPEN;
-
-}  // namespace
+PerRun<bool> SimpleMessageManager::MESSAGE_STATE_OPEN;
 
 void SimpleMessageManager::Describe(Type<SimpleMessageManager>& type) {
     type.Operation("ShowText", &SimpleMessageManager::ShowText)
@@ -19,6 +16,9 @@ void SimpleMessageManager::Describe(Type<SimpleMessageManager>& type) {
 
 void SimpleMessageManager::OnCreate() {
     EventSystemManager::Wakeup();
+    ANIMATOR_HASH_SHOW = Animator::StringToHash("Show");
+    ANIMATOR_HASH_HIDE = Animator::StringToHash("Hide");
+    ANIMATOR_HASH_OPEN = Animator::StringToHash("IsOpen");
     const Ref<SceneObject> chosen = DatabaseGeneral::Load()->templateSimpleMessage;
     const Ref<SceneObject> box =
         CopyOf(chosen ? chosen : Resources::Load<SceneObject>(CANVAS_ASSET_PATH), Owner());
@@ -30,8 +30,8 @@ void SimpleMessageManager::ShowText(const std::string& message, Color color) {
     text->text = message;
     text->color = color;
     *MESSAGE_STATE_OPEN = true;
-    messageAnimator->SetTrigger("Show");
-    messageAnimator->SetBool("IsOpen", true);
+    messageAnimator->SetTrigger(ANIMATOR_HASH_SHOW);
+    messageAnimator->SetBool(ANIMATOR_HASH_OPEN, true);
 }
 
 void SimpleMessageManager::HideText() {
@@ -42,8 +42,8 @@ void SimpleMessageManager::HideText() {
 
 void SimpleMessageManager::HideUnlessReopened() {
     if (*MESSAGE_STATE_OPEN) return;
-    messageAnimator->SetTrigger("Hide");
-    messageAnimator->SetBool("IsOpen", false);
+    messageAnimator->SetTrigger(ANIMATOR_HASH_HIDE);
+    messageAnimator->SetBool(ANIMATOR_HASH_OPEN, false);
 }
 
 }  // namespace Tessarin::Messages

@@ -11,6 +11,12 @@ namespace Tessarin::Messages {
 class SimpleMessageManager final : public Singleton<SimpleMessageManager> {
 public:
     static constexpr const char* CANVAS_ASSET_PATH = "Tessarin/Messages/SimpleMessage";
+    // The box's animator parameters: the triggers "Show" and "Hide", and the bool "IsOpen".
+    static inline int ANIMATOR_HASH_SHOW = 0;
+    static inline int ANIMATOR_HASH_HIDE = 0;
+    static inline int ANIMATOR_HASH_OPEN = 0;
+    /// A message is meant to be shown.
+    static PerRun<bool> MESSAGE_STATE_OPEN;
 
     static void Describe(Type<SimpleMessageManager>& type);
 

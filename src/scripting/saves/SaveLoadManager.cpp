@@ -85,6 +85,7 @@ Routine SaveLoadManager::LoadRoutine(int profile, Callback<> callback) {
         if (const auto stored = ReadStored(key, ScenesData::GetSaveDataType()).As<ScenesData>())
             co_yield scenesData.OnLoad(*stored);
     }
+    // After the scenes are restored, so that the participants that they bring load in their turn too.
     std::ranges::stable_sort(storage, std::greater(), &Storage::priority);
     for (const Ref<IGameSave> participant : Participants()) {
         Guarded(participant.As<Object>().Get(), [&] {

@@ -40,7 +40,7 @@ std::string TargetSceneObject::ToString() const {
         case Target::SceneObject: return sceneObject ? sceneObject->name : "(null)";
         case Target::LocalVariable: return fmt::format("local[{0}]", local.name);
         case Target::GlobalVariable: return fmt::format("global[{0}]", global.name);
-        case Target::ListVariable: return list.ToString();
+        case Target::ListVariable: break;
     }
     return "(unknown)";
 }

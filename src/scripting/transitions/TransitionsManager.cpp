@@ -10,7 +10,7 @@ namespace Tessarin::Transitions {
 namespace {
 
 /// A cover's clips are written one second long. False if it has no animator.
-bool Animate(Ref<SceneObject> cover, const char* trigger, float duration) {
+bool Animate(Ref<SceneObject> cover, int trigger, float duration) {
     const Ref<Animator> animator = cover ? cover->GetInChildren<Animator>() : nullptr;
     if (!animator) return false;
     animator->speed = 1 / std::max(duration, Time::UnscaledDelta());
@@ -19,6 +19,9 @@ bool Animate(Ref<SceneObject> cover, const char* trigger, float duration) {
 }
 
 }  // namespace
+
+const int TransitionsManager::ANIMATOR_TRIGGER_SHOW = Animator::StringToHash("Show");
+const int TransitionsManager::ANIMATOR_TRIGGER_HIDE = Animator::StringToHash("Hide");
 
 void TransitionsManager::OnCreate() {
     container = CopyOf(Resources::Load<SceneObject>(CANVAS_ASSET_PATH), Owner())->Child(0);

@@ -10,15 +10,18 @@ namespace Tessarin::Transitions {
 class TransitionsManager final : public Singleton<TransitionsManager> {
 public:
     static constexpr const char* CANVAS_ASSET_PATH = "Tessarin/Transitions/TransitionManager";
-    static constexpr const char* ANIMATOR_TRIGGER_SHOW = "Show";
-    static constexpr const char* ANIMATOR_TRIGGER_HIDE = "Hide";
+    // The covers' animator triggers "Show" and "Hide".
+    static const int ANIMATOR_TRIGGER_SHOW;
+    static const int ANIMATOR_TRIGGER_HIDE;
 
     /// Loads a scene behind a copy of `template_`, and gives that copy. `completed` runs a frame after the
     /// load, before the cover leaves; give it an owner that outlives the old scene. A scene that cannot be
     /// loaded is logged, and the rest goes on as after a load.
     Ref<SceneObject> StartTransition(Ref<SceneObject> template_, const std::string& scene, LoadMode mode,
                                      float duration, Callback<> completed = {});
-    /// Runs `cut`, such as a change of camera motor, a tenth of a second after the cover has closed.
+    /// Runs `cut` a tenth of a second after the cover has closed. The cut is the caller's to give, such as a
+    /// change of the camera's motor: the camera's controller lives with the characters, which are built on
+    /// this framework.
     Ref<SceneObject> StartTransition(Ref<SceneObject> template_, Callback<> cut, float duration);
 
     void CleanContainer();

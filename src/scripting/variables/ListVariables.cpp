@@ -1,6 +1,7 @@
 #include "scripting/variables/ListVariables.h"
 
 #include "platform/core/Random.h"
+#include "scripting/saves/SaveLoadManager.h"
 #include "scripting/variables/VariablesManager.h"
 
 namespace Tessarin::Variables {
@@ -102,8 +103,9 @@ void ListVariables::OnLoad(const AnyRecord& record) {
 }
 
 void ListVariables::WhenStarted() {
+    started = true;
     Initialize(true);
-    if (save) JoinSaves();
+    if (save) SaveLoadManager::Join(this);
 }
 
 void ListVariables::Build() {

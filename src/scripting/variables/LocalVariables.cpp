@@ -40,16 +40,17 @@ void LocalVariables::OnLoad(const AnyRecord& record) {
 }
 
 void LocalVariables::WhenStarted() {
+    started = true;
     Initialize();
-    JoinSaves();
+    SaveLoadManager::Join(this);
 }
 
 void LocalVariables::WhenDestroyed() {
     OnDestroyGID();
     if (const auto entry = REGISTER->find(gid); entry != REGISTER->end() && entry->second == this)
         REGISTER->erase(entry);
-    // One that never got its saved values must not replace them with its defaults.
-    if (joinedSaves) SaveLoadManager::Leave(this);
+    // One that never started never got its saved values, and must not replace them with its defaults.
+    if (started) SaveLoadManager::Leave(this);
 }
 
 void LocalVariables::RequireInit(bool force) {
@@ -61,11 +62,6 @@ void LocalVariables::Build() {
     for (const Ref<ComponentVariable> definition : references) {
         if (definition) variables.Define(definition->variable.Clone());
     }
-}
-
-void LocalVariables::JoinSaves() {
-    joinedSaves = true;
-    SaveLoadManager::Join(this);
 }
 
 namespace LocalVariablesUtilities {

@@ -36,12 +36,12 @@ protected:
     void RequireInit(bool force = false);
     /// Makes the live variables from their definitions.
     virtual void Build();
-    void JoinSaves();
+
+    bool started = false;
 
 private:
     VariableTable variables;
     bool initalized = false;
-    bool joinedSaves = false;
 };
 
 namespace LocalVariablesUtilities {

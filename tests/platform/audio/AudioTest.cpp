@@ -3,6 +3,7 @@
 #include "platform/content/Copy.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/storage/Preferences.h"
 #include "scripting/audio/AudioManager.h"
 #include "scripting/saves/SaveLoadManager.h"
 #include "support/GameTest.h"
@@ -172,6 +173,40 @@ TEST_F(Sounds, MusicStopsByClipAndSoundsByName) {
        "ActionPlaySound3D: other/tone, ActionStopSound: tone, ActionStopMusic: {type: AudioClip, audioClip: "
        "tone}");
     EXPECT_THAT(Playing(), ElementsAre("music_2", "sound2D_2"));
+}
+
+TEST_F(Sounds, ClipsMadeInPlaceHaveNoNamesakes) {
+    Start();
+    const auto made = [] {
+        const auto clip = DataAsset::Make<AudioClip>();
+        clip->layers = Clip()->layers;
+        return clip;
+    };
+    const Ref<AudioClip> first = made();
+    const Ref<AudioClip> second = made();
+    const auto manager = AudioManager::Instance();
+    manager->PlaySound2D(first);
+    manager->PlaySound2D(second);
+    manager->PlayVoice(first);
+    manager->PlayVoice(second);
+    manager->StopSound(first);
+    manager->StopVoice(second);
+    EXPECT_THAT(Playing(), ElementsAre("sound2D_2", "voice_1"));
+}
+
+TEST_F(Sounds, VolumesApplyAtOnce) {
+    Start();
+    Preferences::SetString("gamedata:00:volume", R"({"mastr":1,"music":1,"sound":0.2,"voice":1})");
+    SaveLoadManager::Instance()->Load(0);
+    ASSERT_FALSE(FindFirst<AudioManager>());
+    AudioManager::SetGlobalVolume(AudioManager::INDEX_VOLUME_SOUND, 0.7f);
+    AudioManager::Play(Clip());
+    EXPECT_EQ(AudioManager::GetGlobalVolume(AudioManager::INDEX_VOLUME_SOUND), 0.7f)
+        << "the profile's volume must not come over one set before the manager was made";
+    EXPECT_NEAR(Get<AudioSource>("sound2D_1")->volume, 0.7f, 1e-6f);
+
+    AudioManager::Instance()->PlayMusic(Clip(), 2);
+    EXPECT_EQ(Get<AudioSource>("music_1")->volume, 0) << "a fade-in starts from silence";
 }
 
 TEST_F(Sounds, VolumesAreSavedInProfiles) {

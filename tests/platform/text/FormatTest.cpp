@@ -36,9 +36,11 @@ TEST(Formats, FillTheirPlaces) {
 }
 
 TEST(Expressions, FollowPrecedenceAndNameTheirMistakes) {
-    const std::pair<const char*, float> values[] = {{"2 + 3 * 4", 14}, {"(2 + 3) * 4", 20},
-                                                    {"-(1.5)", -1.5f}, {"8 / 2 / 2", 2},
-                                                    {"1 - -+2", 3},    {"1/0", INFINITY}};
+    std::string longSum = "1";
+    for (int i = 0; i < 400'000; ++i) longSum += i % 2 == 0 ? "*2" : "/2+1";
+    const std::pair<std::string, float> values[] = {{"2 + 3 * 4", 14}, {"(2 + 3) * 4", 20}, {"-(1.5)", -1.5f},
+                                                    {"8 / 2 / 2", 2},  {"1 - -+2", 3},      {"1/0", INFINITY},
+                                                    {longSum, 200'001}};
     for (const auto& [text, value] : values) EXPECT_EQ(ExpressionEvaluator::Evaluate(text), value) << text;
 
     const std::pair<std::string, const char*> mistakes[] = {

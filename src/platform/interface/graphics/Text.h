@@ -11,7 +11,7 @@ struct TextBlock;
 
 /// A text, plain or styled with `<b>` and `<color=#RRGGBB>`. Unlike other graphics it lets the pointer
 /// through by default.
-class Text final : public Graphic, public LayoutSource {
+class Text : public Graphic, public LayoutSource {
 public:
     Text() { raycastTarget = false; }
     static void Describe(Type<Text>& type);
