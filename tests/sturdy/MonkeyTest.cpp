@@ -73,45 +73,71 @@ protected:
         return Between(0, 2) == 0 ? -seconds : seconds;
     }
 
-    /// Closes, goes on and goes home until the menu can take a call.
+    /// Closes, answers, goes on and goes home until the menu can take a call.
     void BackToMenu() {
-        static const char* const ways[] = {"Advert/Close", "Close", "Continue", "Later", "Claim",
-                                           "Done",         "Back",  "Skip",     "Home"};
-        const int64_t since = Time::Frame();
+        static const char* const ways[] = {"Advert/Close", "Privacy/Column/Allow",
+                                           "Close",        "Continue",
+                                           "Later",        "Claim",
+                                           "Done",         "Back",
+                                           "Skip",         "Home"};
+        // Counted in the frames that the test runs: the game's own count stands still while something
+        // covers it.
+        const int64_t since = game->FramesRun();
         while (Scenes::Active()->Name() != "Menu" || !CanPress("Answer")) {
-            if (Time::Frame() - since > 90 * Time::FramesPerSecond)
+            if (game->FramesRun() - since > 90 * Time::FramesPerSecond)
                 throw Error("the way back to the menu is lost in {} among {}", Scenes::Active()->Name(),
                             Ask("buttons"));
             const auto way = std::ranges::find_if(ways, [&](const char* path) { return CanPress(path); });
-            way == std::end(ways) ? Wait(0.5) : Press(*way);
+            // A way that goes away while it pops up is no way: the next round looks again.
+            way == std::end(ways) ? Wait(0.5) : void(PressIfItStays(*way));
         }
+    }
+
+    /// Plays that many frames with that seed, and goes back to the menu at the end.
+    void Play(uint32_t seed, int64_t frames) {
+        chance.seed(seed);
+        options.seed = seed;
+        Boot();
+        const int64_t start = game->FramesRun();
+        int64_t nextReturn = start;
+        int returns = 0;
+        try {
+            while (game->FramesRun() - start < frames) {
+                if (game->FramesRun() >= nextReturn) {
+                    BackToMenu();
+                    ++returns;
+                    nextReturn = game->FramesRun() + Between(600, 2400);
+                    // The catalogue announces each level with a warning.
+                    ASSERT_THAT(Problems(), testing::Each("Instantiating level"))
+                        << "seed " << seed << ", frame " << game->FramesRun() - start;
+                }
+                Act();
+            }
+            BackToMenu();
+        } catch (const Error& error) {
+            FAIL() << "seed " << seed << ", frame " << game->FramesRun() - start << ": " << error.what();
+        }
+        RecordProperty("returns", returns + 1);
     }
 
     std::mt19937 chance;
 };
 
 TEST_F(Monkey, PlaysByChanceAndAlwaysFindsTheMenuAgain) {
-    const int64_t frames = Setting("MONKEY_FRAMES", 4000);
-    const auto seed = static_cast<uint32_t>(Setting("MONKEY_SEED", 1));
-    chance.seed(seed);
-    options.seed = seed;
-    Boot();
-    const int64_t start = Time::Frame();
-    int64_t nextReturn = start;
-    int returns = 0;
-    while (Time::Frame() - start < frames) {
-        if (Time::Frame() >= nextReturn) {
-            BackToMenu();
-            ++returns;
-            nextReturn = Time::Frame() + Between(600, 2400);
-            // The catalogue announces each level with a warning.
-            ASSERT_THAT(Problems(), testing::Each("Instantiating level"))
-                << "seed " << seed << ", frame " << Time::Frame() - start;
-        }
-        Act();
-    }
-    BackToMenu();
-    RecordProperty("returns", returns + 1);
+    Play(static_cast<uint32_t>(Setting("MONKEY_SEED", 1)), Setting("MONKEY_FRAMES", 4000));
 }
+
+/// Long runs of seeds that once lost their way: on a popup that closed as it was reached for, and on the
+/// privacy choice, which covers the game.
+class MonkeySeeds : public Monkey, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(MonkeySeeds, PlayLongAndFindTheMenuAgain) {
+    Play(GetParam(), 20000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeeds, testing::Values(8, 18, 22),
+                         [](const testing::TestParamInfo<uint32_t>& row) {
+                             return fmt::format("Seed{}", row.param);
+                         });
 
 }  // namespace
