@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
 #include "platform/interface/Interface.h"
+#include "platform/tween/Tweens.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -16,7 +17,8 @@ int64_t Setting(const char* name, int64_t fallback) {
 
 /// Plays the real game by chance: taps, double taps, drags, leaving and coming back, and the wall clock going
 /// either way. Every so often it stops and finds its way back to the menu by touches alone. The same seed
-/// plays the same game. MONKEY_FRAMES and MONKEY_SEED change how long it plays and what.
+/// plays the same game. MONKEY_FRAMES and MONKEY_SEED change how long its single run plays and what; a table
+/// of seeds plays longer.
 class Monkey : public PlayTest {
 protected:
     int Between(int least, int most) { return std::uniform_int_distribution(least, most)(chance); }
@@ -123,19 +125,38 @@ protected:
     std::mt19937 chance;
 };
 
+TEST_F(Monkey, AControlThatGoesAwayAsItIsReachedForIsNamed) {
+    Start(R"(
+- template: templates/ui/Canvas
+  children:
+    - {template: templates/ui/Button, name: Fleeting}
+    - {template: templates/ui/Button, name: Staying, rect: {at: [0, 120]}}
+)");
+    Frames(2);
+    const Ref<SceneObject> fleeting = Find("Fleeting");
+    const auto hide = [&] { Tweens::DelayedCall(0.2f, {fleeting, [=] { fleeting->SetActive(false); }}); };
+    hide();
+    EXPECT_FALSE(PressIfItStays("Fleeting"));
+    fleeting->SetActive(true);
+    hide();
+    const std::string error = ErrorOf([&] { Press("Fleeting"); });
+    EXPECT_THAT(error, HasSubstr("\"Fleeting\" went away in Test among [{\"path\":"));
+    EXPECT_THAT(error, HasSubstr("Staying"));
+}
+
 TEST_F(Monkey, PlaysByChanceAndAlwaysFindsTheMenuAgain) {
     Play(static_cast<uint32_t>(Setting("MONKEY_SEED", 1)), Setting("MONKEY_FRAMES", 4000));
 }
 
-/// Long runs of seeds that once lost their way: on a popup that closed as it was reached for, and on the
-/// privacy choice, which covers the game.
+/// Seeds that once lost their way within a row's length: 8 and 120 on the privacy choice, which covers the
+/// game, and 113, 124 and 133 on an offer that closed itself as it was reached for.
 class MonkeySeeds : public Monkey, public testing::WithParamInterface<uint32_t> {};
 
 TEST_P(MonkeySeeds, PlayLongAndFindTheMenuAgain) {
-    Play(GetParam(), 20000);
+    Play(GetParam(), 15000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeeds, testing::Values(8, 18, 22),
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeeds, testing::Values(8, 113, 120, 124, 133),
                          [](const testing::TestParamInfo<uint32_t>& row) {
                              return fmt::format("Seed{}", row.param);
                          });
