@@ -70,14 +70,14 @@ TEST_F(TimingBar, MakesASegmentForEachZoneByItsShare) {
 
 TEST_F(TimingBar, AGapKeepsTheLastZoneAndTheTapGoesToTheZoneOnly) {
     AwaitValue(0.1f);
-    EXPECT_EQ(Shown(), "Catch: A");
+    EXPECT_EQ(Shown(), "Aim: A");
     AwaitValue(0.52f);
-    EXPECT_EQ(Shown(), "Catch: A") << "in the gap";
+    EXPECT_EQ(Shown(), "Aim: A") << "in the gap";
     EXPECT_FALSE(Bar()->zones[0].inside);
     AwaitValue(0.6f);
-    EXPECT_EQ(Shown(), "Catch: B");
+    EXPECT_EQ(Shown(), "Aim: B");
     AwaitValue(0.8f);
-    EXPECT_EQ(Shown(), "Catch: C");
+    EXPECT_EQ(Shown(), "Aim: C");
     EXPECT_FALSE(Bar()->zones[2].IsWithin(1)) << "the top of the sweep is in no zone";
     Said();
 
@@ -87,5 +87,5 @@ TEST_F(TimingBar, AGapKeepsTheLastZoneAndTheTapGoesToTheZoneOnly) {
     const float stopped = Value();
     Wait(0.5);
     EXPECT_EQ(Value(), stopped);
-    EXPECT_EQ(Shown(), "Catch: C");
+    EXPECT_EQ(Shown(), "Aim: C");
 }

@@ -21,9 +21,9 @@ TEST_F(RescuePlay, TheOutcomeFollowsTheZone) {
         const char* chance;
         const char* verdict;
         bool wins;
-    } cases[] = {{0.5f, "Catch: 100%", "PERFECT!", true},
-                 {0.65f, "Catch: 70%", "JUST MADE IT!", true},
-                 {0.15f, "Catch: 0%", "MISSED!", false}};
+    } cases[] = {{0.5f, "Aim: 100%", "PERFECT!", true},
+                 {0.65f, "Aim: 70%", "JUST MADE IT!", true},
+                 {0.15f, "Aim: 0%", "MISSED!", false}};
     for (const auto& [place, chance, verdict, wins] : cases) {
         SCOPED_TRACE(verdict);
         StopAt(place);

@@ -28,7 +28,7 @@ Driver::Driver(const TypeRegistry& types, LaunchOptions options, const std::func
       }) {}
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) application.RunFrame();
+    for (int i = 0; i < count; ++i, ++framesRun) application.RunFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -14,6 +14,9 @@ public:
     Driver(const TypeRegistry& types, LaunchOptions options, const std::function<void()>& prepare = {});
 
     void Frames(int count = 1);
+    /// Every frame that it has run, those too in which the game was paused or covered and its own count of
+    /// frames stood still.
+    int64_t FramesRun() const { return framesRun; }
     void Wait(double seconds);
     /// Runs frames until `holds`; false if that takes more than `seconds`.
     bool WaitUntil(const std::function<bool()>& holds, double seconds = 10);
@@ -45,4 +48,5 @@ private:
     Application application;
     Vec2 finger;
     bool fingerDown = false;
+    int64_t framesRun = 0;
 };

@@ -163,4 +163,32 @@ TEST_F(ThreadedAdverts, AnOfferTellsItsCallerOnceHowItEnded) {
     EXPECT_EQ(Said(), "false");
 }
 
+TEST_F(ThreadedAdverts, AVideoClosedEarlyLeavesAnOfferThatThePlayerClosedMeanwhile) {
+    Begin();
+    const Ref<WindowPopup> popup = FindFirst<WindowPopup>();
+    // The end of a video closed early waits a moment for a late reward. Meanwhile the player closes the
+    // offer, soon or at once, and opens it again as soon as it has gone.
+    for (const int wait : {6, 1}) {
+        Offer();
+        Press("Popup Button 1");
+        Frames(2);
+        adverts->Report({RewardedClosed});
+        Frames(wait);
+        game->Tap("Title/Close");
+        std::vector<float> scales;
+        for (int frame = 0; frame < 60 && popup->canvasGroup->alpha > 0; ++frame) {
+            scales.push_back(popup->windowPanel->LocalScale().x);
+            Frames();
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(scales, std::greater())) << "it grew again as it closed, " << wait;
+        Offer();
+        Wait(1);
+        EXPECT_TRUE(popup->IsOpen()) << wait;
+        EXPECT_EQ(Said(), "false");
+        Press("Title/Close");
+        Wait(1);
+        EXPECT_EQ(Said(), "false");
+    }
+}
+
 }  // namespace

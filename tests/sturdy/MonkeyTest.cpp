@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
 #include "platform/interface/Interface.h"
+#include "platform/tween/Tweens.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -16,7 +17,8 @@ int64_t Setting(const char* name, int64_t fallback) {
 
 /// Plays the real game by chance: taps, double taps, drags, leaving and coming back, and the wall clock going
 /// either way. Every so often it stops and finds its way back to the menu by touches alone. The same seed
-/// plays the same game. MONKEY_FRAMES and MONKEY_SEED change how long it plays and what.
+/// plays the same game. MONKEY_FRAMES and MONKEY_SEED change how long its single run plays and what; a table
+/// of seeds plays longer.
 class Monkey : public PlayTest {
 protected:
     int Between(int least, int most) { return std::uniform_int_distribution(least, most)(chance); }
@@ -73,45 +75,90 @@ protected:
         return Between(0, 2) == 0 ? -seconds : seconds;
     }
 
-    /// Closes, goes on and goes home until the menu can take a call.
+    /// Closes, answers, goes on and goes home until the menu can take a call.
     void BackToMenu() {
-        static const char* const ways[] = {"Advert/Close", "Close", "Continue", "Later", "Claim",
-                                           "Done",         "Back",  "Skip",     "Home"};
-        const int64_t since = Time::Frame();
+        static const char* const ways[] = {"Advert/Close", "Privacy/Column/Allow",
+                                           "Close",        "Continue",
+                                           "Later",        "Claim",
+                                           "Done",         "Back",
+                                           "Skip",         "Home"};
+        // Counted in the frames that the test runs: the game's own count stands still while something
+        // covers it.
+        const int64_t since = game->FramesRun();
         while (Scenes::Active()->Name() != "Menu" || !CanPress("Answer")) {
-            if (Time::Frame() - since > 90 * Time::FramesPerSecond)
+            if (game->FramesRun() - since > 90 * Time::FramesPerSecond)
                 throw Error("the way back to the menu is lost in {} among {}", Scenes::Active()->Name(),
                             Ask("buttons"));
             const auto way = std::ranges::find_if(ways, [&](const char* path) { return CanPress(path); });
-            way == std::end(ways) ? Wait(0.5) : Press(*way);
+            // A way that goes away while it pops up is no way: the next round looks again.
+            way == std::end(ways) ? Wait(0.5) : void(PressIfItStays(*way));
         }
+    }
+
+    /// Plays that many frames with that seed, and goes back to the menu at the end.
+    void Play(uint32_t seed, int64_t frames) {
+        chance.seed(seed);
+        options.seed = seed;
+        Boot();
+        const int64_t start = game->FramesRun();
+        int64_t nextReturn = start;
+        int returns = 0;
+        try {
+            while (game->FramesRun() - start < frames) {
+                if (game->FramesRun() >= nextReturn) {
+                    BackToMenu();
+                    ++returns;
+                    nextReturn = game->FramesRun() + Between(600, 2400);
+                    // The catalogue announces each level with a warning.
+                    ASSERT_THAT(Problems(), testing::Each("Instantiating level"))
+                        << "seed " << seed << ", frame " << game->FramesRun() - start;
+                }
+                Act();
+            }
+            BackToMenu();
+        } catch (const Error& error) {
+            FAIL() << "seed " << seed << ", frame " << game->FramesRun() - start << ": " << error.what();
+        }
+        RecordProperty("returns", returns + 1);
     }
 
     std::mt19937 chance;
 };
 
-TEST_F(Monkey, PlaysByChanceAndAlwaysFindsTheMenuAgain) {
-    const int64_t frames = Setting("MONKEY_FRAMES", 4000);
-    const auto seed = static_cast<uint32_t>(Setting("MONKEY_SEED", 1));
-    chance.seed(seed);
-    options.seed = seed;
-    Boot();
-    const int64_t start = Time::Frame();
-    int64_t nextReturn = start;
-    int returns = 0;
-    while (Time::Frame() - start < frames) {
-        if (Time::Frame() >= nextReturn) {
-            BackToMenu();
-            ++returns;
-            nextReturn = Time::Frame() + Between(600, 2400);
-            // The catalogue announces each level with a warning.
-            ASSERT_THAT(Problems(), testing::Each("Instantiating level"))
-                << "seed " << seed << ", frame " << Time::Frame() - start;
-        }
-        Act();
-    }
-    BackToMenu();
-    RecordProperty("returns", returns + 1);
+TEST_F(Monkey, AControlThatGoesAwayAsItIsReachedForIsNamed) {
+    Start(R"(
+- template: templates/ui/Canvas
+  children:
+    - {template: templates/ui/Button, name: Fleeting}
+    - {template: templates/ui/Button, name: Staying, rect: {at: [0, 120]}}
+)");
+    Frames(2);
+    const Ref<SceneObject> fleeting = Find("Fleeting");
+    const auto hide = [&] { Tweens::DelayedCall(0.2f, {fleeting, [=] { fleeting->SetActive(false); }}); };
+    hide();
+    EXPECT_FALSE(PressIfItStays("Fleeting"));
+    fleeting->SetActive(true);
+    hide();
+    const std::string error = ErrorOf([&] { Press("Fleeting"); });
+    EXPECT_THAT(error, HasSubstr("\"Fleeting\" went away in Test among [{\"path\":"));
+    EXPECT_THAT(error, HasSubstr("Staying"));
 }
+
+TEST_F(Monkey, PlaysByChanceAndAlwaysFindsTheMenuAgain) {
+    Play(static_cast<uint32_t>(Setting("MONKEY_SEED", 1)), Setting("MONKEY_FRAMES", 4000));
+}
+
+/// Seeds that once lost their way within a row's length: 8 and 120 on the privacy choice, which covers the
+/// game, and 113, 124 and 133 on an offer that closed itself as it was reached for.
+class MonkeySeeds : public Monkey, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(MonkeySeeds, PlayLongAndFindTheMenuAgain) {
+    Play(GetParam(), 15000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeeds, testing::Values(8, 113, 120, 124, 133),
+                         [](const testing::TestParamInfo<uint32_t>& row) {
+                             return fmt::format("Seed{}", row.param);
+                         });
 
 }  // namespace

@@ -89,7 +89,8 @@ float PlayTest::SprayTheFlames() {
     const float start = Time::Now();
     const auto isOver = [] { return !FirefighterGame::Instance()->InProgress(); };
     game->Down({0.5f, 0.5f});
-    while (!isOver() && Time::Now() < start + 60) {
+    // A minute, counted in its own steps: the game's clock stands still while something covers it.
+    for (int step = 0; step < 150 && !isOver(); ++step) {
         const auto fire = std::ranges::find_if(Fire::FireList(), [](auto one) { return one->IsBurning(); });
         if (fire != Fire::FireList().end()) game->Move(Driver::OnScreen((*fire)->Owner()).value());
         Wait(0.4);
@@ -173,8 +174,8 @@ void PlayTest::Shine(Ref<SceneObject> eyes, double seconds) {
 
 void PlayTest::FollowTheGhosts() {
     const auto& ghosts = Get<ParticleEffect>("Ghosts")->particles;
-    const float start = Time::Now();
-    while (!IsDecided() && Time::Now() < start + 30) {
+    // Half a minute, counted in its own steps.
+    for (int step = 0; step < 75 && !IsDecided(); ++step) {
         if (!ghosts.empty()) game->Move(OnScreen(ghosts.front().position) - Vec2(0, 0.15f));
         Wait(0.4);
     }

@@ -10,9 +10,18 @@
 
 namespace {
 
-std::optional<Vec2> TapPointOf(std::string_view path) {
+/// The first control that a tap would reach whose path ends like this, and where to tap it.
+std::optional<std::pair<Ref<SceneObject>, Vec2>> Reachable(std::string_view path) {
     for (const auto& [object, point] : Interface::ReachableControls()) {
-        if (('/' + object->Path()).ends_with(fmt::format("/{}", path))) return point / Screen::Size();
+        if (('/' + object->Path()).ends_with(fmt::format("/{}", path)))
+            return std::pair(object, point / Screen::Size());
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> TapPointOf(Ref<SceneObject> control) {
+    for (const auto& [object, point] : Interface::ReachableControls()) {
+        if (object == control) return point / Screen::Size();
     }
     return std::nullopt;
 }
@@ -77,15 +86,25 @@ void PlayTest::GoOn() {
 }
 
 bool PlayTest::CanPress(std::string_view path) {
-    return TapPointOf(path).has_value();
+    return Reachable(path).has_value();
 }
 
 void PlayTest::Press(std::string_view path) {
     if (!game->WaitUntil([&] { return CanPress(path); }))
-        throw Error("\"{}\" cannot be pressed among {}", path, Ask("buttons"));
-    // It may still be popping up.
+        throw Error("\"{}\" cannot be pressed in {} among {}", path, Scenes::Active()->Name(),
+                    Ask("buttons"));
+    if (!PressIfItStays(path))
+        throw Error("\"{}\" went away in {} among {}", path, Scenes::Active()->Name(), Ask("buttons"));
+}
+
+bool PlayTest::PressIfItStays(std::string_view path) {
+    const auto found = Reachable(path);
+    if (!found) return false;
+    // It may still be popping up, and what covers the screen meanwhile may answer to the same name.
     Wait(0.4);
-    game->Tap(TapPointOf(path).value());
+    const std::optional<Vec2> point = TapPointOf(found->first);
+    if (point) game->Tap(*point);
+    return point.has_value();
 }
 
 bool PlayTest::Shows(std::string_view text) {

@@ -22,8 +22,11 @@ protected:
 
     /// Whether a tap would reach a control whose path ends like this.
     bool CanPress(std::string_view path);
-    /// Waits until it can be pressed, and taps it. Raises an error if that takes too long.
+    /// Waits until it can be pressed, and taps it. Raises an error if that takes too long, or if the control
+    /// goes away while it pops up.
     void Press(std::string_view path);
+    /// Taps the control once it has popped up, if it can be pressed now and still can then; whether it did.
+    bool PressIfItStays(std::string_view path);
     /// Whether a text on screen contains this.
     bool Shows(std::string_view text);
     /// Waits for the placeholder advert and closes it, after its countdown or before.

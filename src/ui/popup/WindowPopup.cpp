@@ -173,17 +173,21 @@ void WindowPopup::ShowRewardedVideoPopup(PopupData offer, RewardedVideoName rewa
     struct Outcome {
         Callback<bool> ended;
         bool watching = false;
+        bool gone = false;
     };
     const auto outcome = std::make_shared<Outcome>(std::move(ended));
-    const auto watched = Callback<bool>::Unowned([outcome](bool paid) {
+    const auto watched = Callback<bool>::Unowned([outcome, popup](bool paid) {
         Guarded(nullptr, [&] { std::exchange(outcome->ended, {})(paid); });
-        WindowManager::Close<WindowPopup>();
+        // A video closed early ends a moment later. By then the player may have closed the offer, and even
+        // opened another: neither is closed again.
+        if (!outcome->gone && popup && popup->IsOpen()) WindowManager::Close<WindowPopup>();
     });
     offer.button1Settings.action = Callback<>::Unowned([=] {
         if (!std::exchange(outcome->watching, true))
             AdsManager::WatchRewarded(rewardedVideoName, success, watched);
     });
     offer.onGone = Callback<>::Unowned([outcome] {
+        outcome->gone = true;
         if (!outcome->watching) std::exchange(outcome->ended, {})(false);
     });
     popup->Init(offer);
