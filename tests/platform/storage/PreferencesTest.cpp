@@ -202,6 +202,33 @@ TEST_P(WhatStandsThere, StartsOnTheLastGoodCopyOrAfreshAndWarnsWhy) {
     }
 }
 
+TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) {
+    const fs::path temporary = data.path / "preferences.json.new", outside = data.path / "outside";
+    for (const bool pipe : {false, true}) {
+        Quit();
+        fs::remove(temporary);
+        data.Write("preferences.json", "{broken");
+        data.Write("preferences.json.spare", R"({"owned": 7})");
+        data.Write("outside", "untouched");
+        if (pipe) {
+            ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink("outside", temporary);
+        }
+
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 7) << pipe;
+        EXPECT_THAT(Problems(), testing::Contains(HasSubstr("the last good copy is loaded"))) << pipe;
+        Preferences::SetInt("owned", 8);
+        Preferences::Flush();
+        Frames();
+        Preferences::WaitForWrites();
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Cannot write " + temporary.string()))) << pipe;
+        EXPECT_EQ(Files::Read(outside), "untouched") << pipe;
+        EXPECT_EQ(fs::symlink_status(temporary).type(), pipe ? fs::file_type::fifo : fs::file_type::symlink);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(Kinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
