@@ -197,8 +197,10 @@ TEST_P(WhatStandsThere, StartsOnTheLastGoodCopyOrAfreshAndWarnsWhy) {
         Start();
         EXPECT_EQ(Preferences::GetInt("owned"), 8);
     } else {
+        // It is tried again about once a second, and each try fails the same way: that is logged once.
+        Wait(3);
         Quit();
-        EXPECT_THAT(Problems(), testing::AllOf(Not(IsEmpty()), Each(HasSubstr("Cannot write"))));
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Cannot write")));
     }
 }
 
