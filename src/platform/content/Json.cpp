@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/content/Node.h"
@@ -25,10 +27,11 @@ public:
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Node::Map()); }
     bool key(string_t& key) override {
-        Node& map = open.back();
-        const auto found = std::ranges::find(map.keys, key);
-        slot.back() = static_cast<size_t>(found - map.keys.begin());
-        if (found == map.keys.end()) map.Add(std::move(key), {});
+        Container& map = open.back();
+        // Looked up, not searched for: a record of many keys would take time that grows as their square.
+        const auto [place, added] = map.places.try_emplace(key, map.node.keys.size());
+        map.slot = place->second;
+        if (added) map.node.Add(std::move(key), {});
         return true;
     }
     bool end_object() override { return Close(); }
@@ -42,31 +45,34 @@ private:
     bool Put(Node node) {
         if (open.empty()) {
             root = std::move(node);
-        } else if (open.back().IsMap()) {
-            open.back().items[slot.back()] = std::move(node);
+        } else if (Container& into = open.back(); into.node.IsMap()) {
+            into.node.items[into.slot] = std::move(node);
         } else {
-            open.back().items.push_back(std::move(node));
+            into.node.items.push_back(std::move(node));
         }
         return true;
     }
 
     bool Open(Node node) {
         if (open.size() == MaxDepth) throw ContentError("nested too deeply");
-        open.push_back(std::move(node));
-        slot.push_back(0);
+        open.push_back({std::move(node)});
         return true;
     }
 
     bool Close() {
-        Node node = std::move(open.back());
+        Node node = std::move(open.back().node);
         open.pop_back();
-        slot.pop_back();
         return Put(std::move(node));
     }
 
-    std::vector<Node> open;
-    /// Where in each open map the next value goes.
-    std::vector<size_t> slot;
+    struct Container {
+        Node node;
+        /// Where in a map the next value goes.
+        size_t slot = 0;
+        /// A map's keys, and where each one's value is.
+        std::unordered_map<std::string, size_t> places;
+    };
+    std::vector<Container> open;
 };
 
 std::string Quote(const std::string& text) {

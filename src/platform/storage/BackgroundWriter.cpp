@@ -32,6 +32,9 @@ bool BackgroundWriter::TakeFailure() {
 }
 
 void BackgroundWriter::Work() {
+    // A failure that stays, such as a folder in the file's place, comes back with every try, about once a
+    // second: logged each time, it would soon push the warning that tells why out of the log.
+    std::optional<std::string> lastFailure;
     std::unique_lock held(lock);
     for (;;) {
         changed.wait(held, [&] { return waiting || closing; });
@@ -39,10 +42,17 @@ void BackgroundWriter::Work() {
         const std::string text = *std::exchange(waiting, std::nullopt);
         writing = true;
         held.unlock();
-        const bool written = Guarded(nullptr, [&] { Files::Store(file, text); });
+        std::optional<std::string> failure;
+        try {
+            Files::Store(file, text);
+        } catch (const std::exception& error) {
+            failure = error.what();
+            if (failure != lastFailure) Log::Failure(nullptr, error);
+        }
+        lastFailure = failure;
         held.lock();
         writing = false;
-        failed = !written;
+        failed = failure.has_value();
         changed.notify_all();
     }
 }

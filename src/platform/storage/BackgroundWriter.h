@@ -16,7 +16,8 @@ public:
 
     void Write(std::string text);
     void WaitUntilIdle();
-    /// Whether a write has failed since this was last asked. The failure has been logged.
+    /// Whether a write has failed since this was last asked. The failure has been logged, once for as long as
+    /// each try fails the same way.
     bool TakeFailure();
 
 private:

@@ -127,7 +127,11 @@ std::string Read(const fs::path& file) {
 void Replace(const fs::path& file, std::string_view text) {
     const fs::path temporary = Beside(file, ".new");
     {
-        const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        // Whatever else stands at the temporary name is refused, not written through: a link could lead
+        // anywhere, and a pipe would hold the write, and the start that waits on it, for ever.
+        const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+        if (struct stat about{}; fstat(out.descriptor, &about) == 0 && !S_ISREG(about.st_mode))
+            throw Error("Cannot write {}: {}", temporary.string(), KindOf(about.st_mode));
         while (!text.empty())
             text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
         Step(file, [&] { return fsync(out.descriptor); });

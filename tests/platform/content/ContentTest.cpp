@@ -193,4 +193,31 @@ TEST_F(Loading, RecordsGoThroughJson) {
     }
 }
 
+TEST_F(Loading, JsonKeepsEachValueAsWrittenAndAKeyGivenTwiceItsFirstPlaceAndLastValue) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[-0, 1e2, 1.0, -0.0, 9223372036854775807, -9223372036854775808]",
+         "[0,100.0,1.0,-0.0,9223372036854775807,-9223372036854775808]"},
+        // Too large for 64 bits, and still whole.
+        {"[18446744073709551616, -9223372036854775809, 99999999999999999999999]",
+         "[18446744073709551616,-9223372036854775809,99999999999999999999999]"},
+        {R"({"a": 1, "b": {"c": 2, "c": {"d": 3}}, "a": [4], "e": null})",
+         R"({"a":[4],"b":{"c":{"d":3}},"e":null})"},
+        {R"(["\u00e9\ud83d\ude00\n\"\\", "é"])", R"(["é😀\n\"\\","é"])"},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(WriteJson(ParseJson(text)), read) << text;
+
+    // So many keys that a search of those before each one would take minutes.
+    constexpr size_t Keys = 300'000;
+    std::string many = "{";
+    for (size_t i = 0; i < Keys; ++i) many += fmt::format(R"("k{}": {}, )", i, i);
+    many += R"("k0": "last"})";
+    const auto start = std::chrono::steady_clock::now();
+    const Node node = ParseJson(many);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(node.keys.size(), Keys);
+    EXPECT_EQ(node.keys.front(), "k0");
+    EXPECT_EQ(node.items.front().text, "last");
+    EXPECT_EQ(node.items.back().text, std::to_string(Keys - 1));
+}
+
 }  // namespace

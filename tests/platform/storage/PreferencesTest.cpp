@@ -197,8 +197,37 @@ TEST_P(WhatStandsThere, StartsOnTheLastGoodCopyOrAfreshAndWarnsWhy) {
         Start();
         EXPECT_EQ(Preferences::GetInt("owned"), 8);
     } else {
+        // It is tried again about once a second, and each try fails the same way: that is logged once.
+        Wait(3);
         Quit();
-        EXPECT_THAT(Problems(), testing::AllOf(Not(IsEmpty()), Each(HasSubstr("Cannot write"))));
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Cannot write")));
+    }
+}
+
+TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) {
+    const fs::path temporary = data.path / "preferences.json.new", outside = data.path / "outside";
+    for (const bool pipe : {false, true}) {
+        Quit();
+        fs::remove(temporary);
+        data.Write("preferences.json", "{broken");
+        data.Write("preferences.json.spare", R"({"owned": 7})");
+        data.Write("outside", "untouched");
+        if (pipe) {
+            ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink("outside", temporary);
+        }
+
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 7) << pipe;
+        EXPECT_THAT(Problems(), testing::Contains(HasSubstr("the last good copy is loaded"))) << pipe;
+        Preferences::SetInt("owned", 8);
+        Preferences::Flush();
+        Frames();
+        Preferences::WaitForWrites();
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Cannot write " + temporary.string()))) << pipe;
+        EXPECT_EQ(Files::Read(outside), "untouched") << pipe;
+        EXPECT_EQ(fs::symlink_status(temporary).type(), pipe ? fs::file_type::fifo : fs::file_type::symlink);
     }
 }
 
