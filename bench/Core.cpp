@@ -3,6 +3,7 @@
 #include "Stage.h"
 #include "platform/content/Content.h"
 #include "platform/content/Copy.h"
+#include "platform/content/Node.h"
 #include "platform/core/Lifecycle.h"
 
 namespace {
@@ -46,6 +47,16 @@ void WaitingLists(benchmark::State& state) {
     for (auto _ : state) stage->Frames();
 }
 BENCHMARK(WaitingLists)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+/// A record of many keys, such as a long-played profile: reading one must stay linear in its size.
+void ReadRecord(benchmark::State& state) {
+    std::string record = "{";
+    for (int64_t i = 0; i < state.range(0); ++i) record += fmt::format(R"("key{}": {}, )", i, i);
+    record += R"("key0": "last"})";
+    for (auto _ : state) benchmark::DoNotOptimize(ParseJson(record));
+    state.SetBytesProcessed(state.iterations() * int64_t(record.size()));
+}
+BENCHMARK(ReadRecord)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void CopyTemplate(benchmark::State& state) {
     Stage stage("[]");
