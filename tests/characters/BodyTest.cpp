@@ -67,6 +67,22 @@ TEST_F(BodyTest, AnEndingGestureFreezesUntilTheNextHasFadedIn) {
     EXPECT_THAT(gestures, IsEmpty());
 }
 
+TEST_F(BodyTest, AGestureStoppedWhileItFadesInFadesFromWhereItWas) {
+    StartWith("Character");
+    const auto& gestures = Animation().characterAnimation.Gestures();
+    Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, 1, 0.5f);
+    Wait(0.2);
+    Animation().StopGesture(0.5f);
+    float last = gestures.at(0).Input().weight;
+    EXPECT_NEAR(last, 0.2, 0.03);
+    while (!gestures.empty()) {
+        Frames();
+        if (gestures.empty()) break;
+        EXPECT_LE(gestures[0].Input().weight, last);
+        last = gestures[0].Input().weight;
+    }
+}
+
 TEST_F(BodyTest, OnlyAClipThatShowsMakesSteps) {
     for (const auto& [weight, steps] : {std::pair{0.3f, 0}, {0.5f, 2}}) {
         StartWith("Character");
@@ -131,6 +147,20 @@ TEST_F(BodyTest, HeadHandsAndFeetGoWhereTheyAreWanted) {
     }
 }
 
+TEST_F(BodyTest, AModelWithoutAnAnimatorIsRefusedAndTheOldOneStays) {
+    Write("templates/Statue", "object: {name: Statue}");
+    StartWith("Character");
+    Hero().SetRagdoll(true);
+    const Ref<SceneObject> head = Bone(Head);
+    EXPECT_EQ(ErrorOf([] { Animation().ChangeModel(Content::Load<SceneObject>("templates/Statue")); }),
+              CharacterAnimator::EXC_NO_ANIMATOR);
+    Frames(2);
+    EXPECT_TRUE(head);
+    EXPECT_EQ(Bone(Head), head);
+    EXPECT_TRUE(Hero().IsRagdoll());
+    EXPECT_FALSE(Find("Hero")->Find("Statue"));
+}
+
 TEST_F(BodyTest, AttachmentsMoveOverToANewModel) {
     StartWith("Character", "{}", "\n- {name: Torch}");
     CharacterAttachments& attachments = *Animation().GetCharacterAttachments();
@@ -162,18 +192,21 @@ TEST_F(BodyTest, AHotspotSetsTheCursorWhileThePointerIsOnItAndRestoresItWhenItGo
 
 TEST_F(BodyTest, AHotspotShowsItselfAndDrawsTheEyeWhileThePlayerIsNear) {
     Write("templates/Marker", "object: {name: Marker}");
-    StartWithSign(
-        "Player", "[6, 1, 0]",
-        "Hotspot: {proximityData: {enabled: true, radius: 3, template: templates/Marker, offset: [0, 1, 0]}, "
-        "headTrackData: {enabled: true, radius: 3, characters: [Player]}}");
-    Locomotion().Teleport({4, 0, -1});
-    Wait(2);
-    EXPECT_THAT(Ask("where Marker"), HasSubstr("true"));
-    EXPECT_GT(Bone(Head)->Forward().x, 0.5);
-    Locomotion().Teleport({});
-    Wait(1);
-    EXPECT_THAT(Ask("where Marker"), HasSubstr("false"));
-    EXPECT_LT(Bone(Head)->Forward().x, 0.4);
+    for (const bool listed : {true, false}) {
+        StartWithSign("Player", "[6, 1, 0]",
+                      fmt::format("Hotspot: {{proximityData: {{enabled: true, radius: 3, template: "
+                                  "templates/Marker, offset: [0, 1, 0]}}, headTrackData: {{enabled: true, "
+                                  "radius: 3, characters: [{}]}}}}",
+                                  listed ? "Player" : ""));
+        Locomotion().Teleport({4, 0, -1});
+        Wait(2);
+        EXPECT_THAT(Ask("where Marker"), HasSubstr("true"));
+        EXPECT_EQ(Bone(Head)->Forward().x > 0.5, listed);
+        Locomotion().Teleport({});
+        Wait(1);
+        EXPECT_THAT(Ask("where Marker"), HasSubstr("false"));
+        EXPECT_LT(Bone(Head)->Forward().x, 0.4);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ public:
     NESTED_ENUM(Layer, Layer1, Layer2, Layer3);
     using Parameters = std::vector<PlayableGesture::Parameter>;
 
+    static constexpr float EPSILON = 0.01f;
+    static constexpr const char* GRAPH_NAME = "Character Graph";
     static constexpr const char* ERR_NORTC = "No Runtime Controller found in Character Animation";
 
     /// Takes over `target`, with `controller` or else its own as the base. States and gestures play on.

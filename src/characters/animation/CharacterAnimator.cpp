@@ -86,7 +86,9 @@ void CharacterAnimator::EachFrame() {
     if (!animator) throw Error("{}", EXC_NO_ANIMATOR);
     if (!animator->Owner()->IsActive()) return;
     OnModel(animEvents, true);
+    GetCharacterAttachments();
     OnModel(footIK, useFootIK && animator->IsHuman());
+    GetCharacterHandIK();
     GetHeadTracker();
     characterAnimation.Update();
     if (!character->IsRagdoll()) characterRotation.Update(*animator->Owner());

@@ -22,6 +22,8 @@ public:
 
     static constexpr float NORMAL_SMOOTH = 0.1f;
     static constexpr float MAX_LAND_FORCE_SPEED = -10;
+    static constexpr float FLOAT_ERROR_MARGIN = 0.01f;
+    static constexpr const char* LAYER_BASE = "Base";
     static constexpr const char* EXC_NO_CHARACTER = "No CharacterNavigatorController found on object";
     static constexpr const char* EXC_NO_ANIMATOR = "No Animator attached to CharacterNavigationAnimator";
 
@@ -103,7 +105,8 @@ public:
     Quat GetCurrentRotation() const { return FromEuler(characterRotation.current); }
     Quat GetTargetRotation() const { return FromEuler(characterRotation.target); }
 
-    // The helpers are made on first use. One that is switched off, or has no humanoid to work on, is none.
+    // The helpers are made each frame if missing, or on first use before that. One that is switched off, or
+    // has no humanoid to work on, is none.
 
     Ref<CharacterHeadTrack> GetHeadTracker();
     Ref<CharacterHandIK> GetCharacterHandIK();

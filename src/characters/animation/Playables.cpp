@@ -27,6 +27,7 @@ void PlayableGesture::Stretch(float seconds) {
 void PlayableGesture::Stop(float fade) {
     Playable& playable = *input.playable;
     fadeOut = fade;
+    stopWeight = input.weight;
     playable.duration = std::min(playable.time + std::max(fade, 0.0f), playable.duration);
 }
 
@@ -36,8 +37,10 @@ bool PlayableGesture::Update() {
     const auto share = [](double part, float whole) {
         return whole > 0 ? Clamp01(static_cast<float>(part) / whole) : 1;
     };
-    // The lesser of the two, so that one stopped while it fades in does not jump to full.
-    input.weight = std::min(share(playable.duration - playable.time, fadeOut), share(playable.time, fadeIn));
+    const float fadingOut = share(playable.duration - playable.time, fadeOut);
+    // The lesser of the two, so that a short one does not jump from its fade-in to full. One that is stopped
+    // fades out from where it was, even while it was still fading in.
+    input.weight = stopWeight ? *stopWeight * fadingOut : std::min(fadingOut, share(playable.time, fadeIn));
     return false;
 }
 

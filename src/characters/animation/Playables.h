@@ -40,6 +40,8 @@ public:
 
 private:
     float endFreezeTime = -100;
+    /// Its weight when it was stopped.
+    std::optional<float> stopWeight;
 };
 
 /// Plays on one of the character's layers until it is stopped or replaced.

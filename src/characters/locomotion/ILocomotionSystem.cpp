@@ -134,8 +134,8 @@ void ILocomotionSystem::Move(Vec3 velocity) {
     characterLocomotion.characterController->Move(total * Time::Delta());
 }
 
-void ILocomotionSystem::Walk(Vec3 direction, float speedShare) {
-    const float speed = CalculateSpeed(direction) * speedShare;
+void ILocomotionSystem::Walk(Vec3 direction) {
+    const float speed = CalculateSpeed(direction);
     Quat rotation = UpdateRotation(direction);
     UpdateAnimationConstraints(direction, rotation);
     const Vec3 level = direction * HORIZONTAL_PLANE;

@@ -63,7 +63,7 @@ protected:
     /// rise or fall.
     void Move(Vec3 velocity);
     /// Walks along `direction` on the level, with the turning that goes with it.
-    void Walk(Vec3 direction, float speedShare = 1);
+    void Walk(Vec3 direction);
     /// Only lets it rise or fall.
     void Stand();
     void ReleaseAgent();
