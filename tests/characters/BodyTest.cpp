@@ -24,7 +24,7 @@ TEST_F(BodyTest, AReplacedStateHoldsFadesOutAndIsRemoved) {
     const auto& states = Animation().characterAnimation.States();
     const auto weights = [&] {
         std::vector<int> percent;
-        for (const PlayableState& state : states) percent.push_back(RoundToInt(state.Input().weight * 100));
+        for (const auto& state : states) percent.push_back(RoundToInt(state->Input().weight * 100));
         return percent;
     };
     const float standing = Bone(Hips)->Position().y;
@@ -59,7 +59,7 @@ TEST_F(BodyTest, AnEndingGestureFreezesUntilTheNextHasFadedIn) {
     Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, 0.5f, 0.1f);
     Wait(0.45);
     ASSERT_EQ(gestures.size(), 2);
-    EXPECT_EQ(gestures[0].Input().weight, 1);
+    EXPECT_EQ(gestures[0]->Input().weight, 1);
     Wait(0.1);
     EXPECT_EQ(gestures.size(), 1);
     Animation().StopGesture(0.2f);
@@ -73,13 +73,13 @@ TEST_F(BodyTest, AGestureStoppedWhileItFadesInFadesFromWhereItWas) {
     Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, 1, 0.5f);
     Wait(0.2);
     Animation().StopGesture(0.5f);
-    float last = gestures.at(0).Input().weight;
+    float last = gestures.at(0)->Input().weight;
     EXPECT_NEAR(last, 0.2, 0.03);
     while (!gestures.empty()) {
         Frames();
         if (gestures.empty()) break;
-        EXPECT_LE(gestures[0].Input().weight, last);
-        last = gestures[0].Input().weight;
+        EXPECT_LE(gestures[0]->Input().weight, last);
+        last = gestures[0]->Input().weight;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "characters/Character.h"
 #include "characters/animation/CharacterAnimation.h"
 #include "characters/animation/CharacterAnimatorRotation.h"
@@ -130,13 +132,6 @@ private:
         float velocity = 0;
     };
 
-    struct Smoothed {
-        AnimFloat moveForward, moveSides, turnSpeed, movement;
-        AnimFloat isGrounded{1};
-        AnimFloat isSliding, isDashing, verticalSpeed, landForce;
-        AnimFloat normalX, normalY{1}, normalZ;
-    };
-
     template <class Helper>
     Ref<Helper> OnModel(Ref<Helper>& helper, bool wanted);
     void WriteParameters();
@@ -148,7 +143,8 @@ private:
     Ref<CharacterHeadTrack> headTrack;
     Ref<CharacterFootIK> footIK;
     Ref<CharacterHandIK> handIK;
-    Smoothed paramValues;
+    /// By the hash of the parameter's name.
+    std::unordered_map<int, AnimFloat> paramValues;
 };
 
 }  // namespace Tessarin::Characters
