@@ -210,6 +210,12 @@ TEST_F(LocomotionTest, AClipMayHoldItInPlaceOrKeepItGoing) {
     Locomotion().SetDirectionalDirection({});
     Wait(0.5);
     EXPECT_THAT(Place(), IsNear({0, 0, 2}, 0.1f));
+
+    // A walk to a point goes on regardless.
+    Locomotion().SetAnimatorConstraint(KEEP_POSITION);
+    Locomotion().SetTarget({2, 0, 2}, {}, 0, {});
+    Wait(1.5);
+    EXPECT_THAT(Place(), IsNear({2, 0, 2}, 0.06f));
 }
 
 TEST_F(LocomotionTest, ItSlidesOffASlopeThatIsTooSteepAndStandsOnAGentleOne) {
