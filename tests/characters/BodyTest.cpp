@@ -67,19 +67,30 @@ TEST_F(BodyTest, AnEndingGestureFreezesUntilTheNextHasFadedIn) {
     EXPECT_THAT(gestures, IsEmpty());
 }
 
-TEST_F(BodyTest, AGestureStoppedWhileItFadesInFadesFromWhereItWas) {
-    StartWith("Character");
-    const auto& gestures = Animation().characterAnimation.Gestures();
-    Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, 1, 0.5f);
-    Wait(0.2);
-    Animation().StopGesture(0.5f);
-    float last = gestures.at(0)->Input().weight;
-    EXPECT_NEAR(last, 0.2, 0.03);
-    while (!gestures.empty()) {
-        Frames();
-        if (gestures.empty()) break;
-        EXPECT_LE(gestures[0]->Input().weight, last);
-        last = gestures[0]->Input().weight;
+TEST_F(BodyTest, AStoppedGestureFadesOutFromWhereItWas) {
+    // While it fades in, and with a quarter of a second left of its fade-out.
+    const struct {
+        float fadeIn;
+        double stopAt;
+        float weight;
+    } cases[] = {{1, 0.2, 0.2f}, {0, -0.25, 0.5f}};
+    for (const auto& [fadeIn, stopAt, weight] : cases) {
+        StartWith("Character");
+        const auto& gestures = Animation().characterAnimation.Gestures();
+        Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, fadeIn, 0.5f);
+        Wait(stopAt < 0 ? Clip("StandUp")->length + stopAt : stopAt);
+        Animation().StopGesture(0.5f);
+        float last = gestures.at(0)->Input().weight;
+        EXPECT_NEAR(last, weight, 0.05) << stopAt;
+        for (int frame = 0; frame < 40 && !gestures.empty(); ++frame) {
+            Frames();
+            if (gestures.empty()) break;
+            const float now = gestures[0]->Input().weight;
+            EXPECT_LE(now, last) << stopAt;
+            EXPECT_GT(now, last - 0.05f) << stopAt;
+            last = now;
+        }
+        EXPECT_THAT(gestures, IsEmpty()) << stopAt;
     }
 }
 

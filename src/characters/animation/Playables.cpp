@@ -19,6 +19,11 @@ std::shared_ptr<ControllerPlayable> Playing(Ref<AnimatorController> controller,
     return playable;
 }
 
+/// How much of `whole` seconds `part` is; all of it when there is no time to share.
+float Share(double part, float whole) {
+    return whole > 0 ? Clamp01(static_cast<float>(part) / whole) : 1;
+}
+
 }  // namespace
 
 PlayableBase::PlayableBase(std::shared_ptr<Playable> playable, Ref<AvatarMask> mask, float fadeIn,
@@ -49,21 +54,25 @@ void PlayableGesture::Stretch(float seconds) {
 
 void PlayableGesture::Stop(float fade) {
     Playable& playable = *Own().playable;
+    const Stopped before = stopped.value_or(Stopped{1, 1});
+    stopped =
+        Stopped{std::min(before.fadedIn, Share(playable.time, fadeIn)), std::min(before.weight, weight)};
     fadeOut = fade;
-    stopWeight = weight;
     playable.duration = std::min(playable.time + std::max(fade, 0.0f), playable.duration);
 }
 
 bool PlayableGesture::Update() {
     const Playable& playable = *Own().playable;
     if (playable.IsDone() || (endFreezeTime >= 0 && Time::Now() > endFreezeTime)) return true;
-    const auto share = [](double part, float whole) {
-        return whole > 0 ? Clamp01(static_cast<float>(part) / whole) : 1;
-    };
-    const float fadingOut = share(playable.duration - playable.time, fadeOut);
-    // The lesser of the two, so that a short one does not jump from its fade-in to full. One that is stopped
-    // fades out from where it was, even while it was still fading in.
-    weight = stopWeight ? *stopWeight * fadingOut : std::min(fadingOut, share(playable.time, fadeIn));
+    const float fadingOut = Share(playable.duration - playable.time, fadeOut);
+    if (stopped) {
+        // It fades out from as far as it had faded in, and never rises above the weight that it had: one
+        // stopped while it fades in or out would otherwise jump.
+        weight = std::min(stopped->weight, stopped->fadedIn * fadingOut);
+    } else {
+        // The lesser of the two, so that a short one does not jump from its fade-in to full.
+        weight = std::min(fadingOut, Share(playable.time, fadeIn));
+    }
     Own().weight = weight;
     return false;
 }

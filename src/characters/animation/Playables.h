@@ -54,9 +54,14 @@ protected:
                     float fadeOut, float speed);
 
 private:
+    /// How far it had faded in, and its weight, when it was stopped.
+    struct Stopped {
+        float fadedIn;
+        float weight;
+    };
+
     float endFreezeTime = -100;
-    /// Its weight when it was stopped.
-    std::optional<float> stopWeight;
+    std::optional<Stopped> stopped;
 };
 
 class PlayableGestureClip final : public PlayableGesture {
