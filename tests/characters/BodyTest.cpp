@@ -24,7 +24,7 @@ TEST_F(BodyTest, AReplacedStateHoldsFadesOutAndIsRemoved) {
     const auto& states = Animation().characterAnimation.States();
     const auto weights = [&] {
         std::vector<int> percent;
-        for (const PlayableState& state : states) percent.push_back(RoundToInt(state.Input().weight * 100));
+        for (const auto& state : states) percent.push_back(RoundToInt(state->Input().weight * 100));
         return percent;
     };
     const float standing = Bone(Hips)->Position().y;
@@ -59,12 +59,39 @@ TEST_F(BodyTest, AnEndingGestureFreezesUntilTheNextHasFadedIn) {
     Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, 0.5f, 0.1f);
     Wait(0.45);
     ASSERT_EQ(gestures.size(), 2);
-    EXPECT_EQ(gestures[0].Input().weight, 1);
+    EXPECT_EQ(gestures[0]->Input().weight, 1);
     Wait(0.1);
     EXPECT_EQ(gestures.size(), 1);
     Animation().StopGesture(0.2f);
     Wait(0.25);
     EXPECT_THAT(gestures, IsEmpty());
+}
+
+TEST_F(BodyTest, AStoppedGestureFadesOutFromWhereItWas) {
+    // While it fades in, and with a quarter of a second left of its fade-out.
+    const struct {
+        float fadeIn;
+        double stopAt;
+        float weight;
+    } cases[] = {{1, 0.2, 0.2f}, {0, -0.25, 0.5f}};
+    for (const auto& [fadeIn, stopAt, weight] : cases) {
+        StartWith("Character");
+        const auto& gestures = Animation().characterAnimation.Gestures();
+        Animation().CrossFadeGesture(Clip("StandUp"), 1, nullptr, fadeIn, 0.5f);
+        Wait(stopAt < 0 ? Clip("StandUp")->length + stopAt : stopAt);
+        Animation().StopGesture(0.5f);
+        float last = gestures.at(0)->Input().weight;
+        EXPECT_NEAR(last, weight, 0.05) << stopAt;
+        for (int frame = 0; frame < 40 && !gestures.empty(); ++frame) {
+            Frames();
+            if (gestures.empty()) break;
+            const float now = gestures[0]->Input().weight;
+            EXPECT_LE(now, last) << stopAt;
+            EXPECT_GT(now, last - 0.05f) << stopAt;
+            last = now;
+        }
+        EXPECT_THAT(gestures, IsEmpty()) << stopAt;
+    }
 }
 
 TEST_F(BodyTest, OnlyAClipThatShowsMakesSteps) {
@@ -131,6 +158,20 @@ TEST_F(BodyTest, HeadHandsAndFeetGoWhereTheyAreWanted) {
     }
 }
 
+TEST_F(BodyTest, AModelWithoutAnAnimatorIsRefusedAndTheOldOneStays) {
+    Write("templates/Statue", "object: {name: Statue}");
+    StartWith("Character");
+    Hero().SetRagdoll(true);
+    const Ref<SceneObject> head = Bone(Head);
+    EXPECT_EQ(ErrorOf([] { Animation().ChangeModel(Content::Load<SceneObject>("templates/Statue")); }),
+              CharacterAnimator::EXC_NO_ANIMATOR);
+    Frames(2);
+    EXPECT_TRUE(head);
+    EXPECT_EQ(Bone(Head), head);
+    EXPECT_TRUE(Hero().IsRagdoll());
+    EXPECT_FALSE(Find("Hero")->Find("Statue"));
+}
+
 TEST_F(BodyTest, AttachmentsMoveOverToANewModel) {
     StartWith("Character", "{}", "\n- {name: Torch}");
     CharacterAttachments& attachments = *Animation().GetCharacterAttachments();
@@ -162,18 +203,21 @@ TEST_F(BodyTest, AHotspotSetsTheCursorWhileThePointerIsOnItAndRestoresItWhenItGo
 
 TEST_F(BodyTest, AHotspotShowsItselfAndDrawsTheEyeWhileThePlayerIsNear) {
     Write("templates/Marker", "object: {name: Marker}");
-    StartWithSign(
-        "Player", "[6, 1, 0]",
-        "Hotspot: {proximityData: {enabled: true, radius: 3, template: templates/Marker, offset: [0, 1, 0]}, "
-        "headTrackData: {enabled: true, radius: 3, characters: [Player]}}");
-    Locomotion().Teleport({4, 0, -1});
-    Wait(2);
-    EXPECT_THAT(Ask("where Marker"), HasSubstr("true"));
-    EXPECT_GT(Bone(Head)->Forward().x, 0.5);
-    Locomotion().Teleport({});
-    Wait(1);
-    EXPECT_THAT(Ask("where Marker"), HasSubstr("false"));
-    EXPECT_LT(Bone(Head)->Forward().x, 0.4);
+    for (const bool listed : {true, false}) {
+        StartWithSign("Player", "[6, 1, 0]",
+                      fmt::format("Hotspot: {{proximityData: {{enabled: true, radius: 3, template: "
+                                  "templates/Marker, offset: [0, 1, 0]}}, headTrackData: {{enabled: true, "
+                                  "radius: 3, characters: [{}]}}}}",
+                                  listed ? "Player" : ""));
+        Locomotion().Teleport({4, 0, -1});
+        Wait(2);
+        EXPECT_THAT(Ask("where Marker"), HasSubstr("true"));
+        EXPECT_EQ(Bone(Head)->Forward().x > 0.5, listed);
+        Locomotion().Teleport({});
+        Wait(1);
+        EXPECT_THAT(Ask("where Marker"), HasSubstr("false"));
+        EXPECT_LT(Bone(Head)->Forward().x, 0.4);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ protected:
         Controller().ChangeCameraMotor(Get<CameraMotor>("Other"), duration);
     }
     static Vec3 Place() { return Find("Eye")->Position(); }
+    /// Whether the camera leaves its motor at the origin in any of these frames.
+    bool Strays(int frames) {
+        float farthest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames();
+            farthest = std::max(farthest, glm::length(Place()));
+        }
+        return farthest > 1e-4f;
+    }
 };
 
 TEST_F(CameraMotorTest, ABlendGoesStraightAndIsNotRestarted) {
@@ -76,25 +85,31 @@ TEST_F(CameraMotorTest, ADragOrbitsWithinThePitchLimit) {
 }
 
 TEST_F(CameraMotorTest, ShakesReachOnlySoFarAndLeaveNoTrace) {
-    const auto strays = [&](int frames) {
-        float farthest = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            Frames();
-            farthest = std::max(farthest, glm::length(Place()));
-        }
-        return farthest > 1e-4f;
-    };
     StartWith("CameraMotorTypeFixed");
     Controller().AddShake(CameraShake(1, 10, 1, true, true, Find("Hero"), 5));
-    EXPECT_FALSE(strays(30));
+    EXPECT_FALSE(Strays(30));
     Controller().SetSustainShake(CameraShake(0, 10, 1));
     Wait(3);
     Controller().StopSustainShake(0.5f);
-    EXPECT_TRUE(strays(32));
-    EXPECT_FALSE(strays(5));
+    EXPECT_TRUE(Strays(32));
+    EXPECT_FALSE(Strays(5));
     Controller().currentCameraMotor = nullptr;
     Controller().AddShake(CameraShake(1, 10, 1));
-    EXPECT_FALSE(strays(30));
+    EXPECT_FALSE(Strays(30));
+}
+
+TEST_F(CameraMotorTest, AShakeOfNoLengthIsOverAtOnce) {
+    StartWith("CameraMotorTypeFixed");
+    Controller().AddShake(CameraShake(0, 10, 1));
+    EXPECT_FALSE(Strays(30));
+    Controller().SetSustainShake(CameraShake(0, 10, 1));
+    EXPECT_TRUE(Strays(5));
+    Controller().StopSustainShake(0);
+    EXPECT_FALSE(Strays(30));
+    Controller().AddShake(CameraShake(1, 10, 1));
+    EXPECT_TRUE(Strays(30));
+    Wait(1);
+    EXPECT_FALSE(Strays(5));
 }
 
 }  // namespace

@@ -86,6 +86,17 @@ TEST_F(LocomotionTest, AnArrivalMayGiveTheNextCommand) {
     EXPECT_THAT(Find("Hero")->Forward(), IsNear(-Axis::Right));
 }
 
+TEST_F(LocomotionTest, AFastRunnerStopsOnThePointItWasSentTo) {
+    // At this speed a stride is longer than the band in which it counts as arrived, and it turns at once: it
+    // could step back and forth over the point for ever.
+    StartWith("Character", "{locomotion: {runSpeed: 20, angularSpeed: 100000}}");
+    int arrivals = 0;
+    Locomotion().SetTarget({0, 0, 3.1f}, {}, 0, Callback<>::Unowned([&] { ++arrivals; }));
+    Wait(2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(Place(), IsNear({0, 0, 3.1f}, 0.01f));
+}
+
 TEST_F(LocomotionTest, ItFollowsWithinItsBand) {
     for (const bool navigates : {true, false}) {
         StartWith("Character", fmt::format("{{locomotion: {{canUseNavigationMesh: {}}}}}", navigates),
@@ -146,6 +157,41 @@ TEST_F(LocomotionTest, GoingBackwardsItRunsAtHalfSpeedUntilItHasTurned) {
     EXPECT_THAT(Find("Hero")->Forward(), IsNear(-Axis::Forward));
 }
 
+TEST_F(LocomotionTest, TurningSharplyItWalksUntilItRunsAgain) {
+    StartWith("Character");
+    Locomotion().SetDirectionalDirection({1, 0, 1});
+    Wait(1.3);
+    Locomotion().SetDirectionalDirection({-1, 0, -1});
+    // While it faces away it goes at exactly half its speed, which is where a walk becomes a run.
+    std::vector<int> motions;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames();
+        motions.push_back(Hero().GetCharacterMotion());
+    }
+    EXPECT_EQ(motions.front(), 1);
+    EXPECT_EQ(motions.back(), 2);
+    EXPECT_TRUE(std::ranges::is_sorted(motions)) << testing::PrintToString(motions);
+}
+
+TEST_F(LocomotionTest, EveryDashComesToAnEnd) {
+    // Without a speed to fall below it would creep on; pulled along by its drag it would speed up.
+    const struct {
+        const char* locomotion;
+        float drag;
+        float reach;
+    } cases[] = {{"{runSpeed: 0}", 10, 10}, {"{}", -1, 0.01f}};
+    for (const auto& [locomotion, drag, reach] : cases) {
+        StartWith("Character", fmt::format("{{locomotion: {}}}", locomotion));
+        EXPECT_TRUE(Hero().Dash(Axis::Right, 2, 0.2f, drag));
+        Wait(2);
+        EXPECT_EQ(Hero().GetCharacterState().isDashing, 0) << locomotion;
+        const Vec3 stopped = Place();
+        Wait(1);
+        EXPECT_THAT(Place(), IsNear(stopped)) << locomotion;
+        EXPECT_LT(Place().x, reach) << locomotion;
+    }
+}
+
 TEST_F(LocomotionTest, ItCanFaceThePointer) {
     StartWith("Character");
     Locomotion().overrideFaceDirection = CharacterLocomotion::OVERRIDE_FACE_DIRECTION::GroundPlaneCursor;
@@ -164,6 +210,12 @@ TEST_F(LocomotionTest, AClipMayHoldItInPlaceOrKeepItGoing) {
     Locomotion().SetDirectionalDirection({});
     Wait(0.5);
     EXPECT_THAT(Place(), IsNear({0, 0, 2}, 0.1f));
+
+    // A walk to a point goes on regardless.
+    Locomotion().SetAnimatorConstraint(KEEP_POSITION);
+    Locomotion().SetTarget({2, 0, 2}, {}, 0, {});
+    Wait(1.5);
+    EXPECT_THAT(Place(), IsNear({2, 0, 2}, 0.06f));
 }
 
 TEST_F(LocomotionTest, ItSlidesOffASlopeThatIsTooSteepAndStandsOnAGentleOne) {

@@ -6,123 +6,135 @@ namespace Tessarin::Characters {
 
 namespace {
 
-std::shared_ptr<Playable> Playing(Ref<AnimationClip> clip) {
-    if (!clip) throw Error("missing clip");
-    return std::make_shared<ClipPlayable>(clip);
-}
-
-std::shared_ptr<ControllerPlayable> Playing(Ref<AnimatorController> controller,
-                                            const CharacterAnimation::Parameters& parameters) {
-    auto playable = std::make_shared<ControllerPlayable>(controller);
-    for (const auto& [id, value] : parameters) playable->SetFloat(id, value);
-    return playable;
-}
-
+/// True if any was finished and taken out.
 template <class T>
-void UpdateAll(std::vector<T>& playables) {
-    std::erase_if(playables, [](T& playable) { return playable.Update(); });
+bool UpdateAll(std::vector<std::unique_ptr<T>>& playables) {
+    return std::erase_if(playables, [](const std::unique_ptr<T>& playable) { return playable->Update(); }) >
+           0;
 }
 
 }  // namespace
+
+void SectionMixer::Evaluate(PlayContext& context, double step, float weight, Pose& pose) {
+    pose.entries.clear();
+    if (input) input->Run(context, static_cast<float>(step), weight, pose);
+}
 
 void CharacterAnimation::Setup(Ref<Animator> target, Ref<AnimatorController> controller) {
     if (!controller && !target->controller) throw Error("{}", ERR_NORTC);
     if (controller && controller != target->controller) target->SetController(controller);
     animator = target;
-    animator->SetOutput(graph);
+    runtimeController = animator->controller;
+    basePlayable = animator->OwnPlayable();
+    statesInput->input = basePlayable;
+    gesturesInput->input = statesOutput;
+    animator->SetOutput(gesturesOutput);
     Connect();
 }
 
 void CharacterAnimation::Update() {
-    UpdateAll(states);
-    UpdateAll(gestures);
-    Connect();
+    const bool statesEnded = UpdateAll(states);
+    const bool gesturesEnded = UpdateAll(gestures);
+    if (statesEnded || gesturesEnded) Connect();
+    // The animator starts its own controller afresh after its object has been inactive.
+    if (animator && animator->OwnPlayable() != basePlayable) {
+        basePlayable = animator->OwnPlayable();
+        statesInput->input = basePlayable;
+    }
 }
 
 void CharacterAnimation::Connect() {
-    if (!animator) return;
-    std::vector<LayerMixer::Input>& inputs = graph->inputs;
-    inputs.clear();
-    inputs.push_back({animator->OwnPlayable()});
-    for (const PlayableState& state : states) inputs.push_back(state.Input());
-    for (const PlayableGesture& gesture : gestures) inputs.push_back(gesture.Input());
+    std::shared_ptr<Playable> below = statesInput;
+    for (const auto& state : states) below = state->ConnectOver(below);
+    statesOutput->input = below;
+    below = gesturesInput;
+    for (const auto& gesture : gestures) below = gesture->ConnectOver(below);
+    gesturesOutput->input = std::move(below);
 }
 
-void CharacterAnimation::Add(PlayableState state, float transition) {
-    const auto place = std::ranges::upper_bound(states, state.layer, {}, &PlayableState::layer);
-    if (place != states.begin() && std::prev(place)->layer == state.layer)
-        std::prev(place)->GiveWay(transition);
-    states.insert(place, std::move(state));
+PlayableState& CharacterAnimation::Add(std::unique_ptr<PlayableState> state, float transition) {
+    const auto place =
+        std::ranges::upper_bound(states, state->layer, {}, [](const auto& placed) { return placed->layer; });
+    if (place != states.begin() && (*std::prev(place))->layer == state->layer)
+        (*std::prev(place))->GiveWay(transition);
+    PlayableState& added = **states.insert(place, std::move(state));
     Connect();
+    return added;
 }
 
-void CharacterAnimation::Add(PlayableGesture gesture, float fadeIn) {
-    if (!gestures.empty()) gestures.back().Stretch(fadeIn);
+void CharacterAnimation::Add(std::unique_ptr<PlayableGesture> gesture, float fadeIn) {
+    if (!gestures.empty()) gestures.back()->Stretch(fadeIn);
     gestures.push_back(std::move(gesture));
     Connect();
 }
 
 void CharacterAnimation::SetState(Ref<AnimationClip> clip, Ref<AvatarMask> mask, float weight,
                                   float transition, float speed, Layer layer) {
-    Add(PlayableState(Playing(clip), static_cast<int>(layer), mask, weight, transition, speed), transition);
+    Add(std::make_unique<PlayableStateClip>(clip, static_cast<int>(layer), mask, weight, transition, speed),
+        transition);
 }
 
 void CharacterAnimation::SetState(Ref<AnimatorController> controller, Ref<AvatarMask> mask, float weight,
                                   float transition, float speed, Layer layer, bool syncTime,
                                   const Parameters& parameters) {
-    const auto playable = Playing(controller, parameters);
-    if (syncTime && animator)
-        playable->Play(playable->CurrentState().name, 0, animator->CurrentState().normalizedTime);
-    Add(PlayableState(playable, static_cast<int>(layer), mask, weight, transition, speed), transition);
+    std::optional<float> startTime;
+    if (syncTime && animator) startTime = animator->CurrentState().normalizedTime;
+    Add(std::make_unique<PlayableStateRTC>(controller, parameters, static_cast<int>(layer), mask, weight,
+                                           transition, speed, startTime),
+        transition);
 }
 
 void CharacterAnimation::SetState(Ref<CharacterState> state, Ref<AvatarMask> mask, float weight,
                                   float transition, float speed, Layer layer, const Parameters& parameters) {
-    const auto playable = Playing(state->GetRuntimeAnimatorController(), parameters);
-    Add(PlayableState(playable, static_cast<int>(layer), mask, weight, transition, speed, state), transition);
-    state->StartState(*this);
+    auto playable = std::make_unique<PlayableStateCharacter>(
+        *this, state, parameters, static_cast<int>(layer), mask, weight, transition, speed);
+    const PlayableStateCharacter& added = *playable;
+    Add(std::move(playable), transition);
+    added.StartState();
 }
 
 void CharacterAnimation::CrossFadeGesture(Ref<AnimationClip> clip, Ref<AvatarMask> mask, float fadeIn,
                                           float fadeOut, float speed) {
-    const auto playable = Playing(clip);
-    Add(PlayableGesture(playable, clip->length, mask, fadeIn, fadeOut, speed), fadeIn);
+    Add(std::make_unique<PlayableGestureClip>(clip, mask, fadeIn, fadeOut, speed), fadeIn);
 }
 
 void CharacterAnimation::CrossFadeGesture(Ref<AnimatorController> controller, Ref<AvatarMask> mask,
                                           float fadeIn, float fadeOut, float speed,
                                           const Parameters& parameters) {
-    const auto playable = Playing(controller, parameters);
-    Add(PlayableGesture(playable, controller->LongestClip(), mask, fadeIn, fadeOut, speed), fadeIn);
+    Add(std::make_unique<PlayableGestureRTC>(controller, parameters, mask, fadeIn, fadeOut, speed), fadeIn);
 }
 
 void CharacterAnimation::PlayGesture(Ref<AnimationClip> clip, Ref<AvatarMask> mask, float fadeIn,
                                      float fadeOut, float speed) {
     gestures.clear();
+    Connect();
     CrossFadeGesture(clip, mask, fadeIn, fadeOut, speed);
 }
 
 void CharacterAnimation::ResetState(float time, Layer layer) {
-    for (PlayableState& state : states) {
-        if (state.layer != static_cast<int>(layer)) continue;
-        if (state.asset && !state.IsLeaving()) state.asset->ExitState(*this);
-        state.Stop(time);
+    for (const auto& state : states) {
+        if (state->layer != static_cast<int>(layer)) continue;
+        if (!state->IsLeaving()) state->OnExitState();
+        state->Stop(time);
     }
 }
 
 void CharacterAnimation::ChangeStateWeight(Layer layer, float weight) {
-    for (PlayableState& state : states) {
-        if (state.layer == static_cast<int>(layer)) state.SetWeight(weight);
+    for (const auto& state : states) {
+        if (state->layer == static_cast<int>(layer)) state->SetWeight(weight);
     }
 }
 
 Ref<CharacterState> CharacterAnimation::GetState(Layer layer) const {
-    const auto onLayer = std::ranges::equal_range(states, static_cast<int>(layer), {}, &PlayableState::layer);
-    return onLayer.empty() ? nullptr : onLayer.back().asset;
+    Ref<CharacterState> newest;
+    for (const auto& state : states) {
+        if (state->layer == static_cast<int>(layer)) newest = state->characterState;
+    }
+    return newest;
 }
 
 void CharacterAnimation::StopGesture(float fadeOut) {
-    for (PlayableGesture& gesture : gestures) gesture.Stop(fadeOut);
+    for (const auto& gesture : gestures) gesture->Stop(fadeOut);
 }
 
 }  // namespace Tessarin::Characters

@@ -5,13 +5,25 @@
 
 namespace Tessarin::Characters {
 
+/// One end of a section of a character's graph. It passes on what lies below it as it is.
+class SectionMixer final : public Playable {
+public:
+    std::shared_ptr<Playable> input;
+
+private:
+    void Evaluate(PlayContext& context, double step, float weight, Pose& pose) override;
+};
+
 /// The graph that poses a character: its base controller, then its states from the lowest layer up, then its
-/// gestures. Among equals the newest is on top.
+/// gestures. Among equals the newest is on top. Each section runs from an input mixer to an output mixer,
+/// with a mixer for each state or gesture between them.
 class CharacterAnimation {
 public:
     NESTED_ENUM(Layer, Layer1, Layer2, Layer3);
     using Parameters = std::vector<PlayableGesture::Parameter>;
 
+    static constexpr float EPSILON = 0.01f;
+    static constexpr const char* GRAPH_NAME = "Character Graph";
     static constexpr const char* ERR_NORTC = "No Runtime Controller found in Character Animation";
 
     /// Takes over `target`, with `controller` or else its own as the base. States and gestures play on.
@@ -40,18 +52,25 @@ public:
     Ref<CharacterState> GetState(Layer layer) const;
     void StopGesture(float fadeOut);
 
-    const std::vector<PlayableState>& States() const { return states; }
-    const std::vector<PlayableGesture>& Gestures() const { return gestures; }
+    const std::vector<std::unique_ptr<PlayableState>>& States() const { return states; }
+    const std::vector<std::unique_ptr<PlayableGesture>>& Gestures() const { return gestures; }
 
 private:
-    void Add(PlayableState state, float transition);
-    void Add(PlayableGesture gesture, float fadeIn);
+    PlayableState& Add(std::unique_ptr<PlayableState> state, float transition);
+    void Add(std::unique_ptr<PlayableGesture> gesture, float fadeIn);
+    /// Links the states and gestures between their sections' mixers, in their order.
     void Connect();
 
     Ref<Animator> animator;
-    std::shared_ptr<LayerMixer> graph = std::make_shared<LayerMixer>();
-    std::vector<PlayableState> states;
-    std::vector<PlayableGesture> gestures;
+    /// The base controller.
+    Ref<AnimatorController> runtimeController;
+    std::shared_ptr<ControllerPlayable> basePlayable;
+    std::shared_ptr<SectionMixer> gesturesOutput = std::make_shared<SectionMixer>();
+    std::shared_ptr<SectionMixer> gesturesInput = std::make_shared<SectionMixer>();
+    std::shared_ptr<SectionMixer> statesOutput = std::make_shared<SectionMixer>();
+    std::shared_ptr<SectionMixer> statesInput = std::make_shared<SectionMixer>();
+    std::vector<std::unique_ptr<PlayableGesture>> gestures;
+    std::vector<std::unique_ptr<PlayableState>> states;
 };
 
 }  // namespace Tessarin::Characters

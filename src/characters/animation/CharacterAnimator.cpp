@@ -10,6 +10,40 @@
 
 namespace Tessarin::Characters {
 
+namespace {
+
+/// A parameter of the base controller, with the hash of its name.
+struct AnimParameter {
+    explicit AnimParameter(std::string name)
+        : name(std::move(name)), id(static_cast<int>(std::hash<std::string>()(this->name))) {}
+
+    std::string name;
+    int id;
+};
+
+namespace Param {
+
+const AnimParameter MoveForward("MoveForward");
+const AnimParameter MoveSides("MoveSides");
+const AnimParameter TurnSpeed("TurnSpeed");
+const AnimParameter Movement("Movement");
+const AnimParameter IsGrounded("IsGrounded");
+const AnimParameter IsSliding("IsSliding");
+const AnimParameter IsDashing("IsDashing");
+const AnimParameter VerticalSpeed("VerticalSpeed");
+const AnimParameter NormalX("NormalX");
+const AnimParameter NormalY("NormalY");
+const AnimParameter NormalZ("NormalZ");
+const AnimParameter Jump("Jump");
+const AnimParameter JumpChain("JumpChain");
+const AnimParameter Land("Land");
+const AnimParameter LandForce("LandForce");
+const AnimParameter TimeScale("TimeScale");
+
+}  // namespace Param
+
+}  // namespace
+
 void CharacterAnimator::Describe(Type<CharacterAnimator>& type) {
     using A = CharacterAnimator;
     type.Field("animator", &A::animator)
@@ -45,6 +79,15 @@ void CharacterAnimator::WhenLoaded() {
 void CharacterAnimator::WhenCreated() {
     character = Owner()->Get<Character>();
     ResetControllerTopology(defaultState ? defaultState->GetRuntimeAnimatorController() : nullptr);
+    for (const AnimParameter* smoothed :
+         {&Param::MoveForward, &Param::MoveSides, &Param::TurnSpeed, &Param::Movement, &Param::IsGrounded,
+          &Param::IsSliding, &Param::IsDashing, &Param::VerticalSpeed, &Param::NormalX, &Param::NormalY,
+          &Param::NormalZ, &Param::Jump, &Param::JumpChain, &Param::Land, &Param::LandForce,
+          &Param::TimeScale})
+        paramValues.emplace(smoothed->id, AnimFloat());
+    // As it stands at rest.
+    paramValues[Param::IsGrounded.id].Set(1);
+    paramValues[Param::NormalY.id].Set(1);
 }
 
 void CharacterAnimator::ResetControllerTopology(Ref<AnimatorController> controller) {
@@ -86,7 +129,9 @@ void CharacterAnimator::EachFrame() {
     if (!animator) throw Error("{}", EXC_NO_ANIMATOR);
     if (!animator->Owner()->IsActive()) return;
     OnModel(animEvents, true);
+    GetCharacterAttachments();
     OnModel(footIK, useFootIK && animator->IsHuman());
+    GetCharacterHandIK();
     GetHeadTracker();
     characterAnimation.Update();
     if (!character->IsRagdoll()) characterRotation.Update(*animator->Owner());
@@ -101,20 +146,22 @@ void CharacterAnimator::WriteParameters() {
     const Vec3 normal = onGround ? glm::conjugate(Owner()->Rotation()) * state.normal : Axis::Up;
 
     Animator& model = *animator;
-    Smoothed& p = paramValues;
-    model.SetFloat("MoveForward", p.moveForward.Get(pace.z, 0.1f));
-    model.SetFloat("MoveSides", p.moveSides.Get(pace.x, 0.2f));
-    model.SetFloat("TurnSpeed", p.turnSpeed.Get(state.pivotSpeed, 0.1f));
-    model.SetFloat("Movement", p.movement.Get(std::hypot(pace.x, pace.z), 0.1f));
-    model.SetFloat("IsGrounded", p.isGrounded.Get(state.isGrounded, 0.1f));
-    model.SetFloat("IsSliding", p.isSliding.Get(state.isSliding, 0.1f));
-    model.SetFloat("IsDashing", p.isDashing.Get(state.isDashing, 0.05f));
-    model.SetFloat("VerticalSpeed", p.verticalSpeed.Get(state.verticalSpeed, 0.2f));
-    model.SetFloat("LandForce", p.landForce.Get(0, 2));
-    model.SetFloat("TimeScale", Time::Scale() * timeScaleCoefficient);
-    model.SetFloat("NormalX", p.normalX.Get(normal.x, NORMAL_SMOOTH));
-    model.SetFloat("NormalY", p.normalY.Get(normal.y, NORMAL_SMOOTH));
-    model.SetFloat("NormalZ", p.normalZ.Get(normal.z, NORMAL_SMOOTH));
+    const auto ease = [&](const AnimParameter& parameter, float target, float smoothTime) {
+        model.SetFloat(parameter.name, paramValues[parameter.id].Get(target, smoothTime));
+    };
+    ease(Param::MoveForward, pace.z, 0.1f);
+    ease(Param::MoveSides, pace.x, 0.2f);
+    ease(Param::TurnSpeed, state.pivotSpeed, 0.1f);
+    ease(Param::Movement, std::hypot(pace.x, pace.z), 0.1f);
+    ease(Param::IsGrounded, state.isGrounded, 0.1f);
+    ease(Param::IsSliding, state.isSliding, 0.1f);
+    ease(Param::IsDashing, state.isDashing, 0.05f);
+    ease(Param::VerticalSpeed, state.verticalSpeed, 0.2f);
+    ease(Param::LandForce, 0, 2);
+    model.SetFloat(Param::TimeScale.name, Time::Scale() * timeScaleCoefficient);
+    ease(Param::NormalX, normal.x, NORMAL_SMOOTH);
+    ease(Param::NormalY, normal.y, NORMAL_SMOOTH);
+    ease(Param::NormalZ, normal.z, NORMAL_SMOOTH);
 }
 
 void CharacterAnimator::AfterFrame() {
@@ -129,19 +176,20 @@ void CharacterAnimator::AfterFrame() {
 
 void CharacterAnimator::Jump(int chain) {
     if (!animator) return;
-    animator->SetInteger("JumpChain", chain);
-    animator->SetTrigger("Jump");
+    animator->SetInteger(Param::JumpChain.name, chain);
+    animator->SetTrigger(Param::Jump.name);
 }
 
 void CharacterAnimator::Dash() {
-    paramValues.isDashing.Set(1);
+    paramValues[Param::IsDashing.id].Set(1);
 }
 
 void CharacterAnimator::OnLand(float verticalSpeed) {
     if (!useProceduralLanding || !animator) return;
-    paramValues.landForce.Set(InverseLerp(0, MAX_LAND_FORCE_SPEED, verticalSpeed));
-    animator->SetFloat("LandForce", paramValues.landForce.value);
-    animator->SetTrigger("Land");
+    AnimFloat& landForce = paramValues[Param::LandForce.id];
+    landForce.Set(InverseLerp(0, MAX_LAND_FORCE_SPEED, verticalSpeed));
+    animator->SetFloat(Param::LandForce.name, landForce.value);
+    animator->SetTrigger(Param::Land.name);
 }
 
 void CharacterAnimator::ChangeModel(Ref<SceneObject> template_) {

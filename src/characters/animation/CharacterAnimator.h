@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "characters/Character.h"
 #include "characters/animation/CharacterAnimation.h"
 #include "characters/animation/CharacterAnimatorRotation.h"
@@ -22,6 +24,8 @@ public:
 
     static constexpr float NORMAL_SMOOTH = 0.1f;
     static constexpr float MAX_LAND_FORCE_SPEED = -10;
+    static constexpr float FLOAT_ERROR_MARGIN = 0.01f;
+    static constexpr const char* LAYER_BASE = "Base";
     static constexpr const char* EXC_NO_CHARACTER = "No CharacterNavigatorController found on object";
     static constexpr const char* EXC_NO_ANIMATOR = "No Animator attached to CharacterNavigationAnimator";
 
@@ -103,7 +107,8 @@ public:
     Quat GetCurrentRotation() const { return FromEuler(characterRotation.current); }
     Quat GetTargetRotation() const { return FromEuler(characterRotation.target); }
 
-    // The helpers are made on first use. One that is switched off, or has no humanoid to work on, is none.
+    // The helpers are made each frame if missing, or on first use before that. One that is switched off, or
+    // has no humanoid to work on, is none.
 
     Ref<CharacterHeadTrack> GetHeadTracker();
     Ref<CharacterHandIK> GetCharacterHandIK();
@@ -127,13 +132,6 @@ private:
         float velocity = 0;
     };
 
-    struct Smoothed {
-        AnimFloat moveForward, moveSides, turnSpeed, movement;
-        AnimFloat isGrounded{1};
-        AnimFloat isSliding, isDashing, verticalSpeed, landForce;
-        AnimFloat normalX, normalY{1}, normalZ;
-    };
-
     template <class Helper>
     Ref<Helper> OnModel(Ref<Helper>& helper, bool wanted);
     void WriteParameters();
@@ -145,7 +143,8 @@ private:
     Ref<CharacterHeadTrack> headTrack;
     Ref<CharacterFootIK> footIK;
     Ref<CharacterHandIK> handIK;
-    Smoothed paramValues;
+    /// By the hash of the parameter's name.
+    std::unordered_map<int, AnimFloat> paramValues;
 };
 
 }  // namespace Tessarin::Characters

@@ -36,16 +36,31 @@ void CharacterHeadTrack::WhenSolvingIk(HumanoidRig& rig) {
         Untrack(MOVE_HEAD_SPEED);
     eventBeforeIK.Raise(0);
 
-    const Vec3 head = rig.Bone(HumanBone::Head)->Position();
-    const std::optional<Vec3> point = TargetPoint();
-    const Vec3 wanted = point ? *point - head : IdleDirection() * AIM_DISTANCE;
     TrackInfo& info = trackInfo;
-    const Vec3 from = info.currentPosition.value_or(character->Owner()->Forward() * glm::length(wanted));
-    info.currentPosition = SmoothDamp(from, wanted, info.positionSpeed, info.moveHeadSpeed, Time::Delta());
-    info.currentWeight = SmoothDamp(info.currentWeight, active ? MAX_WEIGHT : MIN_WEIGHT, info.weightSpeed,
-                                    info.moveHeadSpeed, Time::Delta());
-    if (info.currentWeight > 0.001f) rig.SetLookAt(head + *info.currentPosition, info.currentWeight);
+    info.character = character;
+    info.characterAnimator = characterAnimator;
+    info.headTransform = rig.Bone(HumanBone::Head);
+    if (const std::optional<Vec3> point = TargetPoint()) {
+        UpdateInfo(TrackInfo::TrackState::TRACKING_POSITION, *point);
+    } else {
+        UpdateInfo(TrackInfo::TrackState::NOT_TRACKING);
+    }
+    if (info.currentWeight > 0.001f)
+        rig.SetLookAt(info.headTransform->Position() + *info.currentPosition, info.currentWeight);
     eventAfterIK.Raise(0);
+}
+
+void CharacterHeadTrack::UpdateInfo(TrackInfo::TrackState state, Vec3 target) {
+    TrackInfo& info = trackInfo;
+    info.currentTrackState = state;
+    const Vec3 head = info.headTransform->Position();
+    const bool tracking = state == TrackInfo::TrackState::TRACKING_POSITION;
+    const Vec3 wanted = tracking ? target - head : IdleDirection() * AIM_DISTANCE;
+    const Vec3 from = info.currentPosition.value_or(info.character->Owner()->Forward() * glm::length(wanted));
+    info.currentPosition = SmoothDamp(from, wanted, info.positionSpeed, info.moveHeadSpeed, Time::Delta());
+    const float weight = info.characterAnimator->useSmartHeadIK ? MAX_WEIGHT : MIN_WEIGHT;
+    info.currentWeight =
+        SmoothDamp(info.currentWeight, weight, info.weightSpeed, info.moveHeadSpeed, Time::Delta());
 }
 
 }  // namespace Tessarin::Characters

@@ -34,6 +34,12 @@ private:
     using Target = std::variant<std::monostate, Vec3, Ref<SceneObject>, TargetPlayer, TargetCamera>;
 
     struct TrackInfo {
+        NESTED_ENUM(TrackState, TRACKING_POSITION, NOT_TRACKING);
+
+        Ref<Character> character;
+        Ref<CharacterAnimator> characterAnimator;
+        Ref<SceneObject> headTransform;
+        TrackState currentTrackState = TrackState::NOT_TRACKING;
         /// From the head, so that it keeps up with a character that runs or is teleported.
         std::optional<Vec3> currentPosition;
         float currentWeight = 0;
@@ -43,6 +49,8 @@ private:
     };
 
     void Install(Target target, float headSpeed);
+    /// Eases the head towards `target`, or towards where the character aims when it tracks nothing.
+    void UpdateInfo(TrackInfo::TrackState state, Vec3 target = {});
     std::optional<Vec3> TargetPoint() const;
     Vec3 IdleDirection() const;
 

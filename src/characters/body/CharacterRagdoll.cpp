@@ -5,10 +5,13 @@
 namespace Tessarin::Characters {
 
 void CharacterRagdoll::Ragdoll(bool active, bool autoStand) {
-    const CharacterAnimator& charAnimator = *character->GetCharacterAnimator();
-    const Ref<Animator> animator = charAnimator.animator;
+    const Ref<Animator> animator = charAnimator->animator;
     if (!animator || !animator->IsHuman()) return;
-    if (bones.empty()) bones = BuildRagdollBones(animator->Rig(), charAnimator.ragdollMass);
+    if (!isInitialized) {
+        bones = BuildRagdollBones(animator->Rig(), charAnimator->ragdollMass);
+        root = bones.empty() ? nullptr : bones.front().rigidbody->Owner();
+        isInitialized = true;
+    }
     if (bones.empty()) return;
 
     autoStandUp = autoStand;
@@ -41,33 +44,42 @@ void CharacterRagdoll::EnterRecover(Animator& animator) {
     state = State::Recover;
     SceneObject& self = *character->Owner();
     SceneObject& model = *animator.Owner();
-    const Placement root{Root().Position(), Root().Rotation()};
-    const auto ground = GroundBelow(root.position, GroundSearch, {}, &model);
-    self.SetPosition(ground ? ground->point : root.position);
+    rootChunk = {root, {Root().Position(), Root().Rotation()}};
+    const Placement& lying = rootChunk.fallen;
+    const auto ground = GroundBelow(lying.position, GroundSearch, {}, &model);
+    startRecover = ground ? ground->point : lying.position;
+    startRecoverDirection = DirectionAsItLies();
+    self.SetPosition(startRecover);
     FaceAsItLies();
 
     model.SetParent(&self);
     model.SetLocalPosition(modelPlacement.position);
     model.SetLocalRotation(modelPlacement.rotation);
-    Root().SetPosition(root.position);
-    Root().SetRotation(root.rotation);
+    Root().SetPosition(lying.position);
+    Root().SetRotation(lying.rotation);
+    interpolation = 0;
     chunks.clear();
     for (const auto& member : EnumOf<HumanBone>().members) {
         if (const Ref<SceneObject> bone = animator.Bone(static_cast<HumanBone>(member.value)))
             chunks.push_back({bone, {bone->LocalPosition(), bone->LocalRotation()}});
     }
 
-    CharacterAnimator& charAnimator = *character->GetCharacterAnimator();
-    if (const Ref<AnimationClip> clip = IsFaceDown() ? charAnimator.standFaceDown : charAnimator.standFaceUp)
-        charAnimator.CrossFadeGesture(clip, 1, nullptr, 0, 0.25f);
+    if (const Ref<AnimationClip> clip =
+            IsFaceDown() ? charAnimator->standFaceDown : charAnimator->standFaceUp)
+        charAnimator->CrossFadeGesture(clip, 1, nullptr, 0, 0.25f);
 }
 
-void CharacterRagdoll::FaceAsItLies() const {
+Vec3 CharacterRagdoll::DirectionAsItLies() const {
     // Upright it faces ahead; on its front, where its head is; on its back, where its feet are.
     const Vec3 lengthwise = Root().Up() * -Root().Forward().y;
     const Vec3 direction =
         (Root().Forward() * Root().Up().y + lengthwise) * ILocomotionSystem::HORIZONTAL_PLANE;
-    if (glm::length(direction) > 0.01f) character->Owner()->SetRotation(LookRotation(direction));
+    return glm::length(direction) > 0.01f ? direction : Vec3();
+}
+
+void CharacterRagdoll::FaceAsItLies() const {
+    if (const Vec3 direction = DirectionAsItLies(); direction != Vec3())
+        character->Owner()->SetRotation(LookRotation(direction));
 }
 
 void CharacterRagdoll::Update() {
@@ -86,16 +98,15 @@ void CharacterRagdoll::UpdateRagdoll() {
     FaceAsItLies();
     if (!autoStandUp) return;
     if (glm::length(bones.front().rigidbody->velocity) > RestingSpeed) stableTime = Time::Now();
-    if (Time::Now() > stableTime + character->GetCharacterAnimator()->stableTimeout)
-        character->SetRagdoll(false);
+    if (Time::Now() > stableTime + charAnimator->stableTimeout) character->SetRagdoll(false);
 }
 
 void CharacterRagdoll::UpdateRecover() {
-    const float share = (Time::Now() - changeTime) / SMOOTH_RAGDOLL_TRANSITION;
-    if (share >= 1) state = State::Normal;
+    interpolation = (Time::Now() - changeTime) / SMOOTH_RAGDOLL_TRANSITION;
+    if (interpolation >= 1) state = State::Normal;
     for (const auto& [bone, fallen] : chunks) {
-        bone->SetLocalPosition(Lerp(fallen.position, bone->LocalPosition(), share));
-        bone->SetLocalRotation(Slerp(fallen.rotation, bone->LocalRotation(), share));
+        bone->SetLocalPosition(Lerp(fallen.position, bone->LocalPosition(), interpolation));
+        bone->SetLocalRotation(Slerp(fallen.rotation, bone->LocalRotation(), interpolation));
     }
 }
 

@@ -9,12 +9,14 @@ namespace Tessarin::Characters {
 /// model is not the character's child, and the character trails after it.
 class CharacterRagdoll {
 public:
-    enum class State { Normal, Ragdoll, Recover };
+    NESTED_ENUM(State, Normal, Ragdoll, Recover);
+    using Bone = RagdollBone;
 
     static constexpr float SMOOTH_RAGDOLL_FOLLOW = 0.2f;
     static constexpr float SMOOTH_RAGDOLL_TRANSITION = 0.75f;
 
-    explicit CharacterRagdoll(Ref<Character> character) : character(character) {}
+    explicit CharacterRagdoll(Ref<Character> character)
+        : character(character), charAnimator(character->GetCharacterAnimator()) {}
 
     /// Does nothing for a model that is not a humanoid.
     void Ragdoll(bool active, bool autoStand);
@@ -38,21 +40,34 @@ private:
     void EnterRecover(Animator& animator);
     void UpdateRagdoll();
     void UpdateRecover();
-    SceneObject& Root() const { return *bones.front().rigidbody->Owner(); }
+    SceneObject& Root() const { return *root; }
     bool IsFaceDown() const { return Root().Forward().y < 0; }
-    /// The way that it will face once it has stood up.
+    /// The way that it will face once it has stood up; zero if it cannot tell.
+    Vec3 DirectionAsItLies() const;
     void FaceAsItLies() const;
 
     Ref<Character> character;
+    Ref<CharacterAnimator> charAnimator;
     State state = State::Normal;
-    bool autoStandUp = false;
+    /// Its bones have been given bodies.
+    bool isInitialized = false;
+    /// How far it has got back into its animated pose.
+    float interpolation = 0;
     float changeTime = 0;
     float stableTime = 0;
+    /// As it lay when it began to get up. The root's placement is in the world.
+    std::vector<HumanChunk> chunks;
+    HumanChunk rootChunk;
+    /// Where the character stood, and which way it faced, when it began to get up.
+    Vec3 startRecover;
+    Vec3 startRecoverDirection;
+    bool autoStandUp = false;
+    /// One for each bone that could be given a body, the root first.
+    std::vector<BoneData> bones;
+    Ref<SceneObject> root;
     Vec3 followVelocity;
     /// Within the character.
     Placement modelPlacement;
-    std::vector<BoneData> bones;
-    std::vector<HumanChunk> chunks;
 };
 
 }  // namespace Tessarin::Characters

@@ -9,6 +9,7 @@ namespace {
 using enum HumanBone;
 
 struct Plan {
+    RagdollBone part;
     HumanBone bone;
     HumanBone parent;
     /// Where a limb ends. Its thickness is a share of its length.
@@ -20,18 +21,21 @@ struct Plan {
     Vec2 swing;
 };
 
+using Part = RagdollBone;
+
+/// Parents before their children.
 const Plan Plans[] = {
-    {Hips, Hips, Spine, 0, 0.18f, {}, {}},
-    {Spine, Hips, Head, 0, 0.22f, {-15, 30}, {20, 15}},
-    {Head, Spine, Head, 0, 0.12f, {-25, 30}, {45, 20}},
-    {LeftUpperLeg, Hips, LeftLowerLeg, 0.3f, 0.09f, {-70, 20}, {20, 35}},
-    {RightUpperLeg, Hips, RightLowerLeg, 0.3f, 0.09f, {-70, 20}, {20, 35}},
-    {LeftLowerLeg, LeftUpperLeg, LeftFoot, 0.3f, 0.07f, {0, 100}, {0, 0}},
-    {RightLowerLeg, RightUpperLeg, RightFoot, 0.3f, 0.07f, {0, 100}, {0, 0}},
-    {LeftUpperArm, Spine, LeftLowerArm, 0.28f, 0.04f, {-120, 50}, {40, 80}},
-    {RightUpperArm, Spine, RightLowerArm, 0.28f, 0.04f, {-120, 50}, {40, 80}},
-    {LeftLowerArm, LeftUpperArm, LeftHand, 0.35f, 0.04f, {-110, 0}, {0, 0}},
-    {RightLowerArm, RightUpperArm, RightHand, 0.35f, 0.04f, {-110, 0}, {0, 0}},
+    {Part::Root, Hips, Hips, Spine, 0, 0.18f, {}, {}},
+    {Part::Spine, Spine, Hips, Head, 0, 0.22f, {-15, 30}, {20, 15}},
+    {Part::Head, Head, Spine, Head, 0, 0.12f, {-25, 30}, {45, 20}},
+    {Part::L_Hip, LeftUpperLeg, Hips, LeftLowerLeg, 0.3f, 0.09f, {-70, 20}, {20, 35}},
+    {Part::R_Hip, RightUpperLeg, Hips, RightLowerLeg, 0.3f, 0.09f, {-70, 20}, {20, 35}},
+    {Part::L_Knee, LeftLowerLeg, LeftUpperLeg, LeftFoot, 0.3f, 0.07f, {0, 100}, {0, 0}},
+    {Part::R_Knee, RightLowerLeg, RightUpperLeg, RightFoot, 0.3f, 0.07f, {0, 100}, {0, 0}},
+    {Part::L_Arm, LeftUpperArm, Spine, LeftLowerArm, 0.28f, 0.04f, {-120, 50}, {40, 80}},
+    {Part::R_Arm, RightUpperArm, Spine, RightLowerArm, 0.28f, 0.04f, {-120, 50}, {40, 80}},
+    {Part::L_Elbow, LeftLowerArm, LeftUpperArm, LeftHand, 0.35f, 0.04f, {-110, 0}, {0, 0}},
+    {Part::R_Elbow, RightLowerArm, RightUpperArm, RightHand, 0.35f, 0.04f, {-110, 0}, {0, 0}},
 };
 
 /// Sizes go by the trunk, from the hips to the head, since a skeleton says nothing of what is on it.
@@ -76,7 +80,7 @@ std::vector<BoneData> BuildRagdollBones(const HumanoidRig& rig, float totalMass)
         const Ref<SceneObject> parent = rig.Bone(plan.parent);
         if (!bone || !parent || !rig.Bone(plan.end)) continue;
 
-        BoneData& data = bones.emplace_back(bone->Add<RigidBody>());
+        BoneData& data = bones.emplace_back(plan.part, bone->Add<RigidBody>());
         data.rigidbody->mass = totalMass * plan.massShare;
         data.rigidbody->drag = 0.1f;
         data.rigidbody->angularDrag = 3;

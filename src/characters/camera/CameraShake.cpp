@@ -31,7 +31,7 @@ void CameraShake::Update(Vec3 camera, Vec3& position, Vec3& angles) {
     perlinSpeed += Time::Delta() * roughness;
     Vec3 amount;
     for (int axis = 0; axis < 3; ++axis) amount[axis] = Noise(seed[axis], perlinSpeed) - 0.5f;
-    amount *= magnitude * SmoothStep(1, 0, Progress());
+    amount *= magnitude * EASING.Evaluate(Progress());
     if (origin) amount *= InverseLerp(radius, 0, glm::distance(origin->Position(), camera));
     if (shakePosition) position += amount * COEF_SHAKE_POSITION;
     if (shakeRotation) angles += amount * COEF_SHAKE_ROTATION;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/SceneObject.h"
+#include "platform/tween/Curve.h"
 
 namespace Tessarin::Camera {
 
@@ -11,6 +12,8 @@ public:
     static constexpr float COEF_SHAKE_ROTATION = 25;
     static constexpr float SEED_MIN = 0;
     static constexpr float SEED_MAX = 1000;
+    /// The strength over the progress: full at the start, none at the end.
+    static inline const Curve EASING{{{0, 1}, {1, 0}}};
 
     /// With an `origin`, it weakens to nothing at `radius` from there.
     CameraShake(float duration, float roughness, float magnitude, bool shakePosition = true,

@@ -53,17 +53,20 @@ void ILocomotionSystem::RootMovement(float impulse, float duration, float gravit
     rootMoveCurveForward = forward;
     rootMoveCurveSides = sides;
     rootMoveCurveVertical = vertical;
-    rootMoveDelta = {};
+    rootMoveDeltaForward = rootMoveDeltaSides = rootMoveDeltaVertical = 0;
 }
 
 void ILocomotionSystem::UpdateRootMovement(Vec3 verticalMovement) {
     const float t = (Time::Now() - rootMoveStartTime) / rootMoveDuration;
-    const Vec3 reached =
-        rootMoveImpulse * Vec3(rootMoveCurveSides.Evaluate(t), rootMoveCurveVertical.Evaluate(t),
-                               rootMoveCurveForward.Evaluate(t));
-    const Vec3 step = reached - std::exchange(rootMoveDelta, reached);
-    characterLocomotion.characterController->Move(
-        Self().Rotation() * (step + verticalMovement * rootMoveGravity * Time::Delta()));
+    const float forward = rootMoveCurveForward.Evaluate(t) * rootMoveImpulse;
+    const float sides = rootMoveCurveSides.Evaluate(t) * rootMoveImpulse;
+    const float vertical = rootMoveCurveVertical.Evaluate(t) * rootMoveImpulse;
+    const Vec3 step(sides - std::exchange(rootMoveDeltaSides, sides),
+                    vertical - std::exchange(rootMoveDeltaVertical, vertical),
+                    forward - std::exchange(rootMoveDeltaForward, forward));
+    const Vec3 movement = Self().Rotation() * (step + verticalMovement * rootMoveGravity * Time::Delta());
+    rootMoveVelocity = Time::Delta() > 0 ? movement / Time::Delta() : Vec3();
+    characterLocomotion.characterController->Move(movement);
 }
 
 SceneObject& ILocomotionSystem::Self() const {
@@ -99,6 +102,7 @@ Vec3 ILocomotionSystem::FaceDirection(Vec3 movement) const {
 Quat ILocomotionSystem::UpdateRotation(Vec3 direction) {
     movementDirection = direction;
     aimDirection = Normalized(FaceDirection(direction));
+    directionData = {aimDirection, Self().Position() + aimDirection};
     const Vec3 level = Normalized(aimDirection * HORIZONTAL_PLANE);
     return level == Vec3() ? Self().Rotation() : TurnedTowards(LookRotation(level));
 }
@@ -134,8 +138,8 @@ void ILocomotionSystem::Move(Vec3 velocity) {
     characterLocomotion.characterController->Move(total * Time::Delta());
 }
 
-void ILocomotionSystem::Walk(Vec3 direction, float speedShare) {
-    const float speed = CalculateSpeed(direction) * speedShare;
+void ILocomotionSystem::Walk(Vec3 direction) {
+    const float speed = CalculateSpeed(direction);
     Quat rotation = UpdateRotation(direction);
     UpdateAnimationConstraints(direction, rotation);
     const Vec3 level = direction * HORIZONTAL_PLANE;

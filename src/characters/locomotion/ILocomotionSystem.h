@@ -31,6 +31,12 @@ public:
     /// A rotation to end in, or none.
     using TargetRotation = std::optional<Quat>;
 
+    /// Where the character was last turned to face, and the point that it faced.
+    struct DirectionData {
+        Vec3 direction;
+        Vec3 target;
+    };
+
     explicit ILocomotionSystem(CharacterLocomotion& locomotion) : characterLocomotion(locomotion) {}
     virtual ~ILocomotionSystem() = default;
 
@@ -49,6 +55,8 @@ public:
     bool isSliding = false;
     bool isDashing = false;
     bool isRootMoving = false;
+    /// What the curves moved it by in the last frame, over that frame.
+    Vec3 rootMoveVelocity;
 
 protected:
     virtual void UpdateAnimationConstraints(Vec3& direction, Quat& rotation);
@@ -63,7 +71,7 @@ protected:
     /// rise or fall.
     void Move(Vec3 velocity);
     /// Walks along `direction` on the level, with the turning that goes with it.
-    void Walk(Vec3 direction, float speedShare = 1);
+    void Walk(Vec3 direction);
     /// Only lets it rise or fall.
     void Stand();
     void ReleaseAgent();
@@ -76,8 +84,6 @@ private:
     void UpdateRootMovement(Vec3 verticalMovement);
 
     Vec3 slideDirection;
-    float slidingValue = 0;
-    float slidingSpeed = 0;
 
     Vec3 dashVelocity;
     float dashStartTime = -100;
@@ -87,12 +93,17 @@ private:
     Curve rootMoveCurveForward;
     Curve rootMoveCurveSides;
     Curve rootMoveCurveVertical;
-    /// Sideways, up and ahead, so far.
-    Vec3 rootMoveDelta;
+    // How far the curves have taken it so far.
+    float rootMoveDeltaForward = 0;
+    float rootMoveDeltaSides = 0;
+    float rootMoveDeltaVertical = 0;
     float rootMoveStartTime = -100;
     float rootMoveImpulse = 0;
     float rootMoveGravity = 0;
     float rootMoveDuration = 0;
+    float slidingValue = 0;
+    float slidingSpeed = 0;
+    DirectionData directionData;
 };
 
 }  // namespace Tessarin::Characters

@@ -103,9 +103,15 @@ LOCOMOTION_SYSTEM LocomotionSystemTarget::Update() {
 
 float LocomotionSystemTarget::WalkStraight() {
     const auto way = [&] { return (targetPosition - Self().Position()) * HORIZONTAL_PLANE; };
+    const Vec3 direction = Normalized(way());
+    const float speed = CalculateSpeed(direction);
+    const Quat rotation = UpdateRotation(direction);
     // The last stride ends on the point, not beyond it.
-    const float stride = CalculateSpeed(Normalized(way())) * Time::Delta();
-    Walk(Normalized(way()), stride > 0 ? Clamp01(glm::length(way()) / stride) : 0);
+    const float stride = speed * Time::Delta();
+    const float share = stride > 0 ? Clamp01(glm::length(way()) / stride) : 0;
+    const Vec3 vertical = Axis::Up * characterLocomotion.verticalSpeed;
+    characterLocomotion.characterController->Move((direction * speed * share + vertical) * Time::Delta());
+    if (rotation != Self().Rotation()) Self().SetRotation(rotation);
     return glm::length(way());
 }
 
