@@ -36,8 +36,10 @@ void Driver::Wait(double seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& holds, double seconds) {
-    for (int left = RoundToInt(seconds * Time::FramesPerSecond); !holds(); --left) {
-        if (left <= 0) return false;
+    // Counted in frames run, those too that `holds` runs itself as it presses its way on.
+    const int64_t end = framesRun + RoundToInt(seconds * Time::FramesPerSecond);
+    while (!holds()) {
+        if (framesRun >= end) return false;
         Frames();
     }
     return true;

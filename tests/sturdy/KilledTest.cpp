@@ -1,7 +1,9 @@
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <thread>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,12 +73,12 @@ public:
         close(input[0]);
         close(output[1]);
         commands = input[1];
-        answers = fdopen(output[0], "r");
+        answers = output[0];
     }
     Program(const Program&) = delete;
     ~Program() {
         if (commands >= 0) close(commands);
-        fclose(answers);
+        close(answers);
         int status = 0;
         waitpid(child, &status, 0);
     }
@@ -89,12 +91,26 @@ public:
 
     std::string Ask(const std::string& line) {
         Send(line);
-        char* answer = nullptr;
-        size_t size = 0;
-        const bool answered = getline(&answer, &size, answers) >= 0;
-        std::string text = answered ? answer : "";
-        free(answer);
-        if (!answered) throw Error("the program stopped at \"{}\"", line);
+        // A program that hangs would hold the test until the whole run gives up on it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        size_t end;
+        while ((end = unread.find('\n')) == std::string::npos) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{answers, POLLIN, 0};
+            const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+            if (polled == 0) {
+                Kill();
+                throw Error("the program does not answer \"{}\"", line);
+            }
+            if (polled < 0) continue;
+            char chunk[4096];
+            const ssize_t got = read(answers, chunk, sizeof chunk);
+            if (got <= 0) throw Error("the program stopped at \"{}\"", line);
+            unread.append(chunk, static_cast<size_t>(got));
+        }
+        std::string text = unread.substr(0, end + 1);
+        unread.erase(0, end + 1);
         return text;
     }
 
@@ -103,7 +119,8 @@ public:
 private:
     pid_t child = -1;
     int commands = -1;
-    FILE* answers = nullptr;
+    int answers = -1;
+    std::string unread;
 };
 
 int ValueOf(const std::string& answer) {

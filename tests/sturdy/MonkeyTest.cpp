@@ -144,12 +144,21 @@ TEST_F(Monkey, AControlThatGoesAwayAsItIsReachedForIsNamed) {
     EXPECT_THAT(error, HasSubstr("Staying"));
 }
 
+TEST_F(Monkey, AnswersThePrivacyChoiceOnItsWayBack) {
+    Boot();
+    // The choice covers the game, and nothing else on it can be pressed.
+    for (const char* control : {"Open Settings", "Panel/Privacy"}) Press(control);
+    ASSERT_TRUE(CanPress("Privacy/Column/Allow"));
+    BackToMenu();
+    EXPECT_FALSE(CanPress("Privacy/Column/Allow"));
+}
+
 TEST_F(Monkey, PlaysByChanceAndAlwaysFindsTheMenuAgain) {
     Play(static_cast<uint32_t>(Setting("MONKEY_SEED", 1)), Setting("MONKEY_FRAMES", 4000));
 }
 
-/// Seeds that once lost their way within a row's length: 8 and 120 on the privacy choice, which covers the
-/// game, and 113, 124 and 133 on an offer that closed itself as it was reached for.
+/// Seeds that once lost their way within a row's length. 113 and 120 still reach for a control that goes away
+/// as it pops up; the privacy choice has a test of its own, as no row meets it now.
 class MonkeySeeds : public Monkey, public testing::WithParamInterface<uint32_t> {};
 
 TEST_P(MonkeySeeds, PlayLongAndFindTheMenuAgain) {

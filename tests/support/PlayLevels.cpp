@@ -246,8 +246,10 @@ void PlayTest::FinishBossRound(bool doubled) {
 }
 
 void PlayTest::DoTheObjectives() {
-    while (!Objectives().empty()) {
+    // Each round does one, so an objective that comes back once done cannot keep it going.
+    for (size_t rounds = Objectives().size(); !Objectives().empty(); --rounds) {
         const Ref<SceneObject> objective = Objectives().front();
+        if (rounds == 0) throw Error("{} is to be done again", objective->Path());
         WalkTo(objective->Position() * Vec3(1, 0, 1));
         if (!game->WaitUntil([&] { return !std::ranges::count(Objectives(), objective); }, 3))
             throw Error("{} is not done", objective->Path());
