@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include <cstdio>
 #include <mutex>
 
 #include <fcntl.h>
@@ -21,18 +22,35 @@ fs::path Beside(const fs::path& file, std::string_view ending) {
     return fs::path(file) += ending;
 }
 
-/// Runs one system call, again if a signal interrupts it.
+[[noreturn]] void FailToWrite(const fs::path& file) {
+    throw Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
+}
+
+/// Runs one system call, again if a signal interrupts it, and answers its result: below 0 with `errno` set if
+/// it failed.
 template <class Call>
-auto Step(const fs::path& file, Call call) {
+auto Retried(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) return result;
+    }
+}
+
+/// The same for a step of a write, which a test may make fail.
+template <class Call>
+auto Try(const fs::path& file, Call call) {
     if (const std::scoped_lock held(simulationLock); simulatedFailure && simulatedFailure()) {
         throw Error("Cannot write {}: simulated failure", file.string());
     }
-    for (;;) {
-        const auto result = call();
-        if (result >= 0) return result;
-        if (errno != EINTR)
-            throw Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
-    }
+    return Retried(call);
+}
+
+/// The same, raising an error if it fails.
+template <class Call>
+auto Step(const fs::path& file, Call call) {
+    const auto result = Try(file, call);
+    if (result < 0) FailToWrite(file);
+    return result;
 }
 
 struct OpenFile {
@@ -63,27 +81,116 @@ std::string KindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return "it is a named pipe";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
     if (S_ISSOCK(mode)) return "it is a socket";
+    if (S_ISLNK(mode)) return "it is a link";
     return "it is not a plain file";
 }
 
-/// Keeps what stands at `file` under a new name beside it too, and answers that name. The file keeps its own
-/// name until it is replaced: a missing one would mean a fresh start. `text` is what was read of it, if any.
-fs::path KeepAside(const fs::path& file, const std::optional<std::string>& text) {
+/// Why the game may not write what the open file is, in place, if it may not: only a plain file of one name
+/// is written, as a write through a second name lands wherever that name is.
+std::optional<std::string> NotToBeWritten(const struct stat& about) {
+    if (!S_ISREG(about.st_mode)) return KindOf(about.st_mode);
+    if (about.st_nlink > 1) return "it has a second name";
+    return std::nullopt;
+}
+
+void SyncFolderOf(const fs::path& file) {
+    const OpenFile folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
+    Step(file, [&] { return fsync(folder.descriptor); });
+}
+
+/// Whether the file system refused a way of renaming that it does not know.
+bool Unsupported() {
+    return errno == EINVAL || errno == ENOSYS;
+}
+
+/// The first name `named.damaged-N` at which nothing stands.
+fs::path FreeAside(const fs::path& named) {
     for (int number = 1;; ++number) {
-        const fs::path aside = Beside(file, fmt::format(".damaged-{}", number));
-        if (struct stat about{}; lstat(aside.c_str(), &about) == 0) continue;
-        if (errno != ENOENT)
-            throw Error("Cannot write {}: {}", aside.string(), std::generic_category().message(errno));
-        if (text) {
-            Replace(aside, *text);
-        } else if (fs::is_directory(fs::symlink_status(file))) {
-            throw Error("a directory is left where it stands");
-        } else {
-            // What could not be read gets a second name: a link stays a link, and nothing is opened.
-            Step(aside, [&] { return linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0); });
-        }
+        fs::path aside = Beside(named, fmt::format(".damaged-{}", number));
+        if (!Present(aside)) return aside;
+    }
+}
+
+/// Gives what stands at `current` the name `FreeAside(named)`, and answers it. Only a name changes: nothing
+/// is opened, followed or copied, so this needs no right to read it.
+fs::path MoveAside(const fs::path& current, const fs::path& named) {
+    const fs::path aside = FreeAside(named);
+    if (Try(aside, [&] {
+            return renameat2(AT_FDCWD, current.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        }) != 0) {
+        if (!Unsupported()) FailToWrite(aside);
+        Step(aside, [&] { return rename(current.c_str(), aside.c_str()); });
+    }
+    return aside;
+}
+
+void WarnInTheWay(const fs::path& named, std::string_view why, const fs::path& aside) {
+    Log::Warning("{} stands in the way ({}) and is kept as {}", named.filename().string(), why,
+                 aside.filename().string());
+}
+
+/// Moves what stands at `file` out of the way of a write, with a warning. Left at the temporary name by a
+/// write that was cut short, a file of the game's own goes without one.
+void ClearTheWay(const fs::path& file) {
+    struct stat about{};
+    if (lstat(file.c_str(), &about) != 0) {
+        if (errno == ENOENT) return;
+        FailToWrite(file);
+    }
+    std::optional<std::string> why = NotToBeWritten(about);
+    if (!why && (about.st_uid != geteuid() || (about.st_mode & S_IWUSR) == 0))
+        why = "the game may not write it";
+    if (!why) {
+        Step(file, [&] { return unlink(file.c_str()); });
+        return;
+    }
+    WarnInTheWay(file, *why, MoveAside(file, file));
+}
+
+/// Renames `from` to `to`. A directory at `to` is swapped out at once, so that `to` is never missing, and
+/// kept aside.
+void PutInPlace(const fs::path& from, const fs::path& to) {
+    if (Try(to, [&] { return rename(from.c_str(), to.c_str()); }) == 0) return;
+    if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) FailToWrite(to);
+    const int swapped =
+        Try(to, [&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE); });
+    if (swapped == 0) {
+        WarnInTheWay(to, "it is a directory", MoveAside(from, to));
+        return;
+    }
+    if (!Unsupported()) FailToWrite(to);
+    // The file system cannot swap names: the directory goes first, and `to` is missing until the rename.
+    WarnInTheWay(to, "it is a directory", MoveAside(to, to));
+    Step(to, [&] { return rename(from.c_str(), to.c_str()); });
+}
+
+/// Creates `file` afresh with `text`, synced; raises an error if anything stands there.
+void WriteNew(const fs::path& file, std::string_view text) {
+    const OpenFile out(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+    while (!text.empty())
+        text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
+    Step(file, [&] { return fsync(out.descriptor); });
+}
+
+/// Puts `text` in place of whatever stands at `file`, which is kept as `file.damaged-N`; answers that name.
+/// The two swap names in one step, so a kill leaves either the old file or the new one at `file`, never none:
+/// a missing file would mean a fresh start.
+fs::path ReplaceKeepingAside(const fs::path& file, std::string_view text) {
+    const fs::path aside = FreeAside(file);
+    WriteNew(aside, text);
+    if (Try(file, [&] {
+            return renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
+        }) == 0) {
+        SyncFolderOf(file);
         return aside;
     }
+    if (!Unsupported()) FailToWrite(file);
+    // The file system cannot swap names: the file goes aside first, and a kill before it is replaced starts
+    // afresh.
+    Step(aside, [&] { return unlink(aside.c_str()); });
+    const fs::path kept = MoveAside(file, file);
+    Replace(file, text);
+    return kept;
 }
 
 /// What is wrong with the file, if anything. `text` is what was read of it.
@@ -96,6 +203,15 @@ std::optional<std::string> MistakeIn(const fs::path& file,
         return std::nullopt;
     } catch (const Error& error) {
         return error.what();
+    }
+}
+
+/// "is kept as NAME", or why it cannot be.
+std::string KeptAside(const std::function<fs::path()>& keep) {
+    try {
+        return "is kept as " + keep().filename().string();
+    } catch (const std::exception& error) {
+        return fmt::format("cannot be kept aside ({})", error.what());
     }
 }
 
@@ -126,19 +242,47 @@ std::string Read(const fs::path& file) {
 
 void Replace(const fs::path& file, std::string_view text) {
     const fs::path temporary = Beside(file, ".new");
-    {
-        // Whatever else stands at the temporary name is refused, not written through: a link could lead
-        // anywhere, and a pipe would hold the write, and the start that waits on it, for ever.
-        const OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
-        if (struct stat about{}; fstat(out.descriptor, &about) == 0 && !S_ISREG(about.st_mode))
-            throw Error("Cannot write {}: {}", temporary.string(), KindOf(about.st_mode));
-        while (!text.empty())
-            text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
-        Step(file, [&] { return fsync(out.descriptor); });
+    // Never an existing file truncated: a second name could lead anywhere, and a pipe would hold the write,
+    // and the start that waits on it, for ever.
+    ClearTheWay(temporary);
+    WriteNew(temporary, text);
+    PutInPlace(temporary, file);
+    SyncFolderOf(file);
+}
+
+uintmax_t Append(const fs::path& file, std::string_view text) {
+    for (bool cleared = false;; cleared = true) {
+        const int descriptor =
+            open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                 0644);
+        struct stat about{};
+        std::optional<std::string> why;
+        if (descriptor >= 0) {
+            const OpenFile out(descriptor);
+            if (fstat(descriptor, &about) != 0) FailToWrite(file);
+            why = NotToBeWritten(about);
+            if (!why) {
+                for (std::string_view left = text; !left.empty();) {
+                    const ssize_t count =
+                        Retried([&] { return write(descriptor, left.data(), left.size()); });
+                    if (count < 0) FailToWrite(file);
+                    left.remove_prefix(static_cast<size_t>(count));
+                }
+                return static_cast<uintmax_t>(about.st_size) + text.size();
+            }
+        } else {
+            const int failure = errno;
+            // Nothing stands there, so the folder itself cannot be written.
+            if (lstat(file.c_str(), &about) != 0) FailToWrite(file);
+            why = S_ISREG(about.st_mode) ? std::generic_category().message(failure) : KindOf(about.st_mode);
+        }
+        if (cleared) throw Error("Cannot write {}: {}", file.string(), *why);
+        WarnInTheWay(file, *why, MoveAside(file, file));
     }
-    Step(file, [&] { return rename(temporary.c_str(), file.c_str()); });
-    const OpenFile folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
-    Step(file, [&] { return fsync(folder.descriptor); });
+}
+
+void Move(const fs::path& from, const fs::path& to) {
+    PutInPlace(from, to);
 }
 
 void Store(const fs::path& file, std::string_view text) {
@@ -152,21 +296,22 @@ bool Recall(const fs::path& file, const std::function<void(const std::string&)>&
     const auto mistake = MistakeIn(file, parse, text);
     if (!mistake) return true;
 
-    std::string kept;
-    bool keptAside = false;
-    try {
-        kept = "is kept as " + KeepAside(file, text).filename().string();
-        keptAside = true;
-    } catch (const std::exception& error) {
-        kept = fmt::format("cannot be kept aside ({})", error.what());
-    }
     const fs::path spare = Beside(file, ".spare");
-    std::optional<std::string> spareText;
-    const bool recovered = Present(spare) && !MistakeIn(spare, parse, spareText);
-    Log::Warning("{} is damaged ({}) and {}; {}", file.filename().string(), *mistake, kept,
+    const bool hasSpare = Present(spare);
+    std::optional<std::string> spareText, spareMistake;
+    if (hasSpare) spareMistake = MistakeIn(spare, parse, spareText);
+    const bool recovered = hasSpare && !spareMistake;
+    // A spare that could not be read may hold progress too, so the first save must not replace it. It goes
+    // before the file: with the file gone first, a kill would start afresh and the next save replace it.
+    std::string spareKept;
+    if (spareMistake && !spareText) {
+        spareKept = fmt::format("; {} cannot be read ({}) and {}", spare.filename().string(), *spareMistake,
+                                KeptAside([&] { return MoveAside(spare, spare); }));
+    }
+    const std::string kept =
+        KeptAside([&] { return recovered ? ReplaceKeepingAside(file, *spareText) : MoveAside(file, file); });
+    Log::Warning("{} is damaged ({}) and {}{}; {}", file.filename().string(), *mistake, kept, spareKept,
                  recovered ? "the last good copy is loaded" : "starting afresh");
-    // What could not be kept aside stays where it is until a save replaces it.
-    if (keptAside) Guarded(nullptr, [&] { recovered ? Replace(file, *spareText) : void(fs::remove(file)); });
     return recovered;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/vendors/Journal.h"
 
-#include <fstream>
-
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
 namespace {
@@ -29,11 +29,15 @@ void Journal::Append(std::string_view receiver, const std::string& name, const E
                                            .Add("parameters", details));
 
     const std::scoped_lock held(lock);
-    std::error_code missing;
-    if (std::filesystem::file_size(file, missing) > MaxBytes && !missing) {
-        std::filesystem::rename(file, std::filesystem::path(file) += ".old");
+    try {
+        if (Files::Append(file, line + '\n') > MaxBytes)
+            Files::Move(file, std::filesystem::path(file) += ".old");
+        lastFailure.reset();
+    } catch (const std::exception& error) {
+        // The events are dropped: holding them back could only hold the game back.
+        if (lastFailure != error.what()) Log::Warning("{}; the events are dropped", error.what());
+        lastFailure = error.what();
     }
-    if (!(std::ofstream(file, std::ios::app) << line << '\n')) throw Error("Cannot write {}", file.string());
 }
 
 void Journal::SetConsent(bool given) {

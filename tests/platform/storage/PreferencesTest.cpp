@@ -3,6 +3,8 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/vendors/Journal.h"
+#include "platform/vendors/Notifications.h"
 #include "platform/vendors/Publisher.h"
 #include "platform/vendors/Vendor.h"
 #include "support/GameTest.h"
@@ -100,7 +102,11 @@ enum class Stands {
     LinkToNothing,
     Pipe,
     Huge,
-    DamagedInLockedFolder
+    DamagedInLockedFolder,
+    LinkOutside,
+    LinkToNothingOutside,
+    HardLinkOutside,
+    Unwritable
 };
 
 struct Kind {
@@ -111,12 +117,20 @@ struct Kind {
     const char* why;
     /// Whether what stood there is kept under a second name and replaced, so that play is stored again.
     bool replaced;
+    /// The name beside a sound record where it stands, if not at the record and the remote values.
+    const char* at = nullptr;
 
     friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 };
+/// What stands beside the record is set aside whatever it is, so it needs no more than the name and the
+/// reason.
+constexpr Kind Beside(const char* name, const char* at, Stands what, const char* why) {
+    return {name, what, false, why, true, at};
+}
+
 const Kind Kinds[] = {
-    {"Directory", Stands::Directory, true, "it is a directory", false},
-    {"DirectoryAndNoSpare", Stands::Directory, false, "it is a directory", false},
+    {"Directory", Stands::Directory, true, "it is a directory", true},
+    {"DirectoryAndNoSpare", Stands::Directory, false, "it is a directory", true},
     {"Unreadable", Stands::Unreadable, true, "Permission denied", true},
     {"LinkToZeros", Stands::LinkToZeros, true, "it is a device", true},
     {"LinkLoop", Stands::LinkLoop, true, "Too many levels of symbolic links", true},
@@ -126,6 +140,30 @@ const Kind Kinds[] = {
     {"Huge", Stands::Huge, true, "it is larger than 64 MiB", true},
     {"DamagedInLockedFolder", Stands::DamagedInLockedFolder, true, "not valid JSON", false},
     {"DamagedInLockedFolderAndNoSpare", Stands::DamagedInLockedFolder, false, "not valid JSON", false},
+    Beside("JournalIsAPipe", "analytics.jsonl", Stands::Pipe, "it is a named pipe"),
+    Beside("JournalLinksOutside", "analytics.jsonl", Stands::LinkOutside, "it is a link"),
+    Beside("JournalLinksToNothing", "analytics.jsonl", Stands::LinkToNothingOutside, "it is a link"),
+    Beside("JournalHasASecondName", "analytics.jsonl", Stands::HardLinkOutside, "it has a second name"),
+    Beside("RemindersAreADirectory", "reminders.json", Stands::Directory, "it is a directory"),
+    Beside("TemporaryIsADirectory", "preferences.json.new", Stands::Directory, "it is a directory"),
+    Beside("TemporaryIsAPipe", "preferences.json.new", Stands::Pipe, "it is a named pipe"),
+    Beside("TemporaryLinksOutside", "preferences.json.new", Stands::LinkOutside, "it is a link"),
+    Beside("TemporaryLinksToNothing", "preferences.json.new", Stands::LinkToNothingOutside, "it is a link"),
+    Beside("TemporaryHasASecondName", "preferences.json.new", Stands::HardLinkOutside,
+           "it has a second name"),
+    Beside("TemporaryIsUnwritable", "preferences.json.new", Stands::Unwritable, "the game may not write it"),
+    Beside("SpareTemporaryIsADirectory", "preferences.json.spare.new", Stands::Directory,
+           "it is a directory"),
+    Beside("SpareTemporaryIsAPipe", "preferences.json.spare.new", Stands::Pipe, "it is a named pipe"),
+    Beside("SpareTemporaryLinksOutside", "preferences.json.spare.new", Stands::LinkOutside, "it is a link"),
+    Beside("SpareTemporaryLinksToNothing", "preferences.json.spare.new", Stands::LinkToNothingOutside,
+           "it is a link"),
+    Beside("SpareTemporaryHasASecondName", "preferences.json.spare.new", Stands::HardLinkOutside,
+           "it has a second name"),
+    Beside("SpareTemporaryIsUnwritable", "preferences.json.spare.new", Stands::Unwritable,
+           "the game may not write it"),
+    Beside("UnreadableSpare", "preferences.json.spare", Stands::Unreadable, "Permission denied"),
+    Beside("SpareIsADirectory", "preferences.json.spare", Stands::Directory, "it is a directory"),
 };
 
 /// The same kind of file stands at both the preferences and the remote values.
@@ -152,8 +190,63 @@ protected:
                 fs::resize_file(file, 65 << 20);
                 break;
             case Stands::DamagedInLockedFolder: data.Write(file.filename(), "{broken"); break;
+            case Stands::LinkOutside:
+                elsewhere.Write("kept", "untouched");
+                fs::create_symlink(elsewhere.path / "kept", file);
+                break;
+            case Stands::LinkToNothingOutside: fs::create_symlink(elsewhere.path / "missing", file); break;
+            case Stands::HardLinkOutside:
+                elsewhere.Write("kept", "untouched");
+                fs::create_hard_link(elsewhere.path / "kept", file);
+                break;
+            case Stands::Unwritable:
+                data.Write(file.filename(), "{}");
+                fs::permissions(file, fs::perms::owner_read);
+                break;
         }
     }
+
+    /// Each file outside the data folder, with its text.
+    std::map<std::string, std::string> Outside() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(elsewhere.path))
+            files[entry.path().filename()] = Files::Read(entry.path());
+        return files;
+    }
+
+    /// Plays beside what stands at `kind.at`, saves, and starts again.
+    void StoreBeside(const Kind& kind) {
+        const std::string at = kind.at;
+        // The spare is read only in place of a damaged record.
+        const bool spareRead = at == "preferences.json.spare";
+        data.Write("preferences.json", spareRead ? "{broken" : R"({"owned": 7})");
+        Put(data.path / at, kind.what);
+        const fs::file_type stood = fs::symlink_status(data.path / at).type();
+        const auto outside = Outside();
+
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), spareRead ? 0 : 7);
+        Preferences::SetInt("owned", 8);
+        Preferences::Flush();
+        Frames();
+        Preferences::WaitForWrites();
+        // Twice each, as the warning comes once.
+        for (int id : {1, 2}) {
+            Vendor<Journal>()->Append("test", "played");
+            Vendor<NotificationService>()->Schedule({.id = id, .title = "Back to work"});
+        }
+        EXPECT_THAT(Problems(), ElementsAre(AllOf(HasSubstr(at + " "), HasSubstr(kind.why),
+                                                  HasSubstr("is kept as " + at + ".damaged-1"))));
+        EXPECT_EQ(fs::symlink_status(data.path / (at + ".damaged-1")).type(), stood);
+        EXPECT_THAT(Files::Read(data.path / "analytics.jsonl"), HasSubstr("\"played\""));
+        EXPECT_EQ(ParseJson(Files::Read(data.path / "reminders.json")).items.size(), 2);
+
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 8);
+        EXPECT_EQ(Outside(), outside);
+    }
+
+    TemporaryFolder elsewhere;
 
     /// Root writes in any folder, so there its writes are made to fail.
     void Lock() {
@@ -168,6 +261,7 @@ protected:
 TEST_P(WhatStandsThere, StartsOnTheLastGoodCopyOrAfreshAndWarnsWhy) {
     const Kind& kind = GetParam();
     if (kind.what == Stands::Unreadable && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    if (kind.at) return StoreBeside(kind);
     const fs::path file = data.path / "preferences.json";
     if (kind.spare) data.Write("preferences.json.spare", R"({"owned": 7})");
     Put(file, kind.what);
@@ -225,9 +319,15 @@ TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) 
         Preferences::Flush();
         Frames();
         Preferences::WaitForWrites();
-        EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Cannot write " + temporary.string()))) << pipe;
+        const std::string aside = fmt::format("preferences.json.new.damaged-{}", pipe ? 2 : 1);
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr("preferences.json.new stands in the way (it is a " +
+                                                      std::string(pipe ? "named pipe" : "link") +
+                                                      ") and is kept as " + aside)));
         EXPECT_EQ(Files::Read(outside), "untouched") << pipe;
-        EXPECT_EQ(fs::symlink_status(temporary).type(), pipe ? fs::file_type::fifo : fs::file_type::symlink);
+        EXPECT_EQ(fs::symlink_status(data.path / aside).type(),
+                  pipe ? fs::file_type::fifo : fs::file_type::symlink);
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 8) << pipe;
     }
 }
 
