@@ -461,13 +461,15 @@ TEST_F(Items, LeavesActAndIgnitersHear) {
 - {name: Player, components: [HookPlayer, PlayerEquipment]}
 - {name: Chest, id: chest, components: [Container]}
 - {name: A, components: [Trigger: {on: IgniterEquipType, do: [ActionDebugName]}]}
-- {name: B, components: [Trigger: {on: {IgniterUnequipItem: {item: items/Jacket}}, do: [ActionDebugName]}]})";
+- {name: B, components: [Trigger: {on: {IgniterUnequipItem: {item: items/Jacket}}, do: [ActionDebugName]}]}
+- {name: C, components: [Trigger: {on: {IgniterUnequipItem: {item: items/Medal}}, do: [ActionInventoryItem: {itemHolder: items/Water}]}]})";
     Perform(R"(ActionInventoryDropItem: {itemHolder: items/Water},
       ActionInventoryItem: {itemHolder: items/Medal, amount: 3}, ActionEquip: {item: items/Medal, type: 31},
-      ActionContainerDump: {container: $chest})");
+      ActionInventoryItem: {itemHolder: items/Water, amount: 2}, ActionContainerDump: {container: $chest})");
     EXPECT_EQ(Crates(), 0);
     EXPECT_EQ(Said(), "Player");
     EXPECT_EQ(Get<Container>("Chest")->GetAmount(Medal), 3);
+    EXPECT_EQ(Get<Container>("Chest")->GetAmount(Water), 3) << "with the water the medal left behind";
     EXPECT_EQ(Bag().HasEquiped(Find("Player"), Medal), 0);
 }
 
