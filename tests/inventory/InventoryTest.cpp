@@ -284,6 +284,8 @@ TEST_F(Items, AListWithoutItsTileTemplateKeepsItsTiles) {
     FindAll<ItemsListUI>().front()->tileTemplate = nullptr;
     for (const int uuid : {Jacket, Water, Fire}) Bag().SubstractItemFromInventory(uuid, 9);
     EXPECT_THAT(Problems(), Each(HasSubstr("No inventory item UI prefab found")));
+    // A tile that is destroyed goes at the frame's end.
+    Frames();
     EXPECT_EQ(Find("Tiles")->Children().size(), 3);
 }
 
