@@ -123,6 +123,7 @@ TEST_F(Items, AGarmentFollowsTheWalkingFigureAndGoesWithItsItem) {
     Bag().eventOnUnequip.Add(Callback<Ref<SceneObject>, int>::Unowned([&](Ref<SceneObject>, int) {
         const int* count = Bag().playerInventory.items.Find(Jacket);
         seen = count ? *count : -1;
+        SaveLoadManager::Instance()->Save(0);
     }));
     Bag().SubstractItemFromInventory(Jacket);
     Frames();
@@ -130,6 +131,12 @@ TEST_F(Items, AGarmentFollowsTheWalkingFigureAndGoesWithItsItem) {
     EXPECT_EQ(Bag().HasEquiped(player, Jacket), 0);
     EXPECT_EQ(seen, 0);
     EXPECT_FALSE(Bag().playerInventory.items.Find(Jacket));
+    // A save made meanwhile leaves out the count of nothing, so it loads without a warning.
+    EXPECT_EQ(Stored("inventory"),
+              R"({"playerItemsUUIDS":[2,3],"playerItemsStack":[4,1],"playerCurrencyAmount":100})");
+    SaveLoadManager::Instance()->Load(0);
+    Frames();
+    EXPECT_THAT(Problems(), IsEmpty());
 }
 
 TEST_F(Items, AnEquipListWaitsForTheListsOfWhatItDisplaces) {
@@ -277,6 +284,8 @@ TEST_F(Items, AListWithoutItsTileTemplateKeepsItsTiles) {
     FindAll<ItemsListUI>().front()->tileTemplate = nullptr;
     for (const int uuid : {Jacket, Water, Fire}) Bag().SubstractItemFromInventory(uuid, 9);
     EXPECT_THAT(Problems(), Each(HasSubstr("No inventory item UI prefab found")));
+    // A tile that is destroyed goes at the frame's end.
+    Frames();
     EXPECT_EQ(Find("Tiles")->Children().size(), 3);
 }
 
