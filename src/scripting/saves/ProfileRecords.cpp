@@ -14,12 +14,10 @@ constexpr const char* DatesKey = "gamedata:profiles";
 template <class Parse>
 void ParseStored(const std::string& key, Parse parse) {
     const Ref<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
-    const std::string text = provider ? provider->GetString(key, "") : "";
-    try {
+    if (!provider) return;
+    provider->ReadString(key, [&](const std::string& text) {
         if (!text.empty()) parse(text);
-    } catch (const ContentError& error) {
-        Log::Warning("The stored record \"{}\" cannot be read: {}", key, error.what());
-    }
+    });
 }
 
 }  // namespace
