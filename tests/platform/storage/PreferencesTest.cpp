@@ -318,7 +318,7 @@ TEST_P(DamagedInside, TakesTheSparesValueOrNamesBothFiles) {
     const std::string quoted = fmt::format("\"{}\"", kind.key);
 
     const std::pair read = StartAndRead();
-    // Read every frame, reported once.
+    // Some values are read every frame: a damaged one is reported once.
     Frames(3);
     EXPECT_EQ(Preferences::GetInt("Money"), read.second);
     if (kind.spareToo) {
