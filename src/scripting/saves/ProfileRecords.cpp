@@ -20,6 +20,10 @@ void ParseStored(const std::string& key, Parse parse) {
     });
 }
 
+std::optional<DateTime> DateOf(const SavesData::Profile* info) {
+    return info ? ParseDate(info->date) : std::nullopt;
+}
+
 }  // namespace
 
 IDataProvider& SaveStore() {
@@ -41,14 +45,25 @@ void SavesData::Profile::Describe(Type<Profile>& type) {
 }
 
 void SavesData::Restore() {
-    ParseStored(DatesKey, [&](const std::string& text) { profiles = FromJson<Profiles>(text); });
+    // A date that cannot be read is damage too, and the spare copy may hold it whole. Where neither does, the
+    // file's profiles are kept, and those with a date can still be loaded.
+    std::optional<Profiles> undated;
+    bool whole = false;
+    ParseStored(DatesKey, [&](const std::string& text) {
+        Profiles read = FromJson<Profiles>(text);
+        for (const int number : read.Keys()) {
+            if (DateOf(read.Find(number))) continue;
+            if (!undated) undated = read;
+            throw ContentError("the date of profile {} cannot be read", number);
+        }
+        profiles = std::move(read);
+        whole = true;
+    });
+    if (undated && !whole) profiles = std::move(*undated);
 }
 
 std::optional<DateTime> SavesData::GetDate(int profile) const {
-    const Profile* info = profiles.Find(profile);
-    const std::optional<DateTime> date = info ? ParseDate(info->date) : std::nullopt;
-    if (info && !date) Log::Warning("The date of profile {} in \"{}\" cannot be read", profile, DatesKey);
-    return date;
+    return DateOf(profiles.Find(profile));
 }
 
 int SavesData::GetLastSave() const {

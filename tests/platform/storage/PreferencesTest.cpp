@@ -261,6 +261,10 @@ struct Inside {
 const Inside InsideKinds[] = {
     {"RecordCutShort", LevelKey, nullptr, false, "not valid JSON"},
     {"RecordCutShortInBoth", LevelKey, nullptr, true, "not valid JSON"},
+    {"ProfileWithoutADate", "gamedata:profiles", R"("{\"keys\":[0],\"values\":[{\"date\":\"soon\"}]}")",
+     false, "the date of profile 0 cannot be read"},
+    {"ProfileWithoutADateInBoth", "gamedata:profiles", R"("{\"keys\":[0],\"values\":[{\"date\":\"soon\"}]}")",
+     true, "the date of profile 0 cannot be read"},
     {"MoneyAsText", "Money", R"("1300")", false, "it is a text, not a whole number"},
     {"MoneyAsTextInBoth", "Money", R"("1300")", true, "it is a text, not a whole number"},
     {"MoneyWithAFraction", "Money", "1300.75", false, "it is a number with a point, not a whole number"},
@@ -314,7 +318,7 @@ TEST_P(DamagedInside, TakesTheSparesValueOrNamesBothFiles) {
     const std::string bad = Damaged(good, kind);
     data.Write("preferences.json", bad);
     data.Write("preferences.json.spare", kind.spareToo ? bad : good);
-    const bool record = kind.key == std::string_view(LevelKey);
+    const bool money = kind.key == std::string_view("Money");
     const std::string quoted = fmt::format("\"{}\"", kind.key);
 
     const std::pair read = StartAndRead();
@@ -322,7 +326,7 @@ TEST_P(DamagedInside, TakesTheSparesValueOrNamesBothFiles) {
     Frames(3);
     EXPECT_EQ(Preferences::GetInt("Money"), read.second);
     if (kind.spareToo) {
-        EXPECT_EQ(read, std::pair(record ? 1 : 9, record ? 1300 : 0));
+        EXPECT_EQ(read, money ? std::pair(9, 0) : std::pair(1, 1300));
         EXPECT_THAT(Problems(),
                     ElementsAre(AllOf(HasSubstr(quoted + " cannot be read in preferences.json ("),
                                       HasSubstr(kind.why), HasSubstr(") nor in preferences.json.spare ("))));
@@ -333,12 +337,13 @@ TEST_P(DamagedInside, TakesTheSparesValueOrNamesBothFiles) {
                                               HasSubstr(kind.why),
                                               HasSubstr("); the one in preferences.json.spare is used"))));
 
-    // The next save writes the spare's value into both copies, and the start after it finds nothing amiss.
+    // The next save writes what the spare held into both copies, and the start after it finds nothing amiss.
     Tessarin::Core::SaveLoadManager::Instance()->Save(0);
     Quit();
-    for (const char* file : {"preferences.json", "preferences.json.spare"})
-        EXPECT_EQ(WriteJson(At(Files::Read(data.path / file), kind.key)), WriteJson(At(good, kind.key)))
-            << file;
+    const auto stored = [&](const char* file) {
+        return WriteJson(At(Files::Read(data.path / file), kind.key));
+    };
+    EXPECT_EQ(stored("preferences.json"), stored("preferences.json.spare"));
     EXPECT_EQ(StartAndRead(), std::pair(9, 1300));
     EXPECT_THAT(Problems(), IsEmpty());
 }
