@@ -101,8 +101,8 @@ const Stored* FromSpare(std::string_view key, std::string_view why, const Mistak
                                               ? std::optional(SpareMistake(key, mistake))
                                               : mistake(spare->second);
     if (spareWhy) {
-        Log::Warning("The preference \"{}\" cannot be read in {} ({}) nor in {} ({}); it is taken as missing",
-                     key, store->fileName, why, store->spareName, *spareWhy);
+        Log::Warning("The preference \"{}\" cannot be read in {} ({}) nor in {} ({})", key, store->fileName,
+                     why, store->spareName, *spareWhy);
         return nullptr;
     }
     Log::Warning("The preference \"{}\" in {} cannot be read ({}); the one in {} is used", key,
