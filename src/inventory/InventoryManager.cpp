@@ -291,6 +291,8 @@ AnyRecord InventoryManager::GetSaveData() {
     InventorySaveData saved;
     if (Settings().saveInventory) {
         for (const auto& [uuid, count] : playerInventory.items) {
+            // At 0 only while a worn item whose last unit has gone is being taken off: no longer held.
+            if (count <= 0) continue;
             saved.playerItemsUUIDS.push_back(uuid);
             saved.playerItemsStack.push_back(count);
         }

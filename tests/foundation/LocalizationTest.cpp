@@ -68,6 +68,9 @@ TEST_F(GameLanguage, TextsGoOutToTranslatorsAndComeBack) {
     content.Write("import.json", R"x([{"Tags":"a","English (9)":"1"},{"Tags":"a","English (9)":"2"}])x");
     EXPECT_THROW(data->JsonToDictionary(), Error);
     EXPECT_EQ(data->GetDataAsList(), kept) << "a failed import loses nothing";
+    LocalizationData::Table twice{{"Tags", "Spanish (10)"}, {"a", "uno"}, {"a", "dos"}};
+    EXPECT_THROW(data->UpdateLocalizationDictionary(twice), Error);
+    EXPECT_EQ(data->GetDataAsList(), kept) << "nor does one from the table, whose languages stay out";
 
     content.Write("import.json", R"x([{"Tags":"bye","Deutsch (7)":"Tschuess"}])x");
     data->JsonToDictionary();

@@ -34,6 +34,23 @@ TEST_F(UiGate, AdmitsOnePopupAndLetsTheNextOpenFromInsideTheClosing) {
     EXPECT_EQ(waiting, -1);
 }
 
+TEST_F(UiGate, TheFirstAllClosedIsHeardWhileTheGateIsMade) {
+    Start(R"(
+  - {name: Bus, components: [EventManager]}
+  - name: Gate
+    active: false
+    components: [UIStateManager: {m_States: [states/AllClosed, states/PopUpOpen]}])");
+    const Ref<UIStateManager> made = Get<UIStateManager>("Gate");
+    std::vector<std::string> heard;
+    const auto listen = [&] { heard.push_back(ErrorOf([&] { made->FSM(); })); };
+    EventManager::Instance()->RegisterForEvent("OnAllUIClosed", {made, listen});
+    Find("Gate")->SetActive(true);
+    // Those who hear it first wait before they use the gate.
+    EXPECT_THAT(heard, ElementsAre("the UI gate is used before it is created"));
+    EXPECT_FALSE(made->IsPopupOpen());
+    EXPECT_TRUE(made->FSM().MakeTransition(OPENING_POPUP));
+}
+
 TEST_F(UiGate, AChangeThatFailsIsLoggedAndGivesFalse) {
     const std::string head = "ERROR! StateMachine<UIStateManager>.";
     gate->FSM().RemoveState(POPUPOPEN);

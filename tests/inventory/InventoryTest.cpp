@@ -123,6 +123,7 @@ TEST_F(Items, AGarmentFollowsTheWalkingFigureAndGoesWithItsItem) {
     Bag().eventOnUnequip.Add(Callback<Ref<SceneObject>, int>::Unowned([&](Ref<SceneObject>, int) {
         const int* count = Bag().playerInventory.items.Find(Jacket);
         seen = count ? *count : -1;
+        SaveLoadManager::Instance()->Save(0);
     }));
     Bag().SubstractItemFromInventory(Jacket);
     Frames();
@@ -130,6 +131,12 @@ TEST_F(Items, AGarmentFollowsTheWalkingFigureAndGoesWithItsItem) {
     EXPECT_EQ(Bag().HasEquiped(player, Jacket), 0);
     EXPECT_EQ(seen, 0);
     EXPECT_FALSE(Bag().playerInventory.items.Find(Jacket));
+    // A save made meanwhile leaves out the count of nothing, so it loads without a warning.
+    EXPECT_EQ(Stored("inventory"),
+              R"({"playerItemsUUIDS":[2,3],"playerItemsStack":[4,1],"playerCurrencyAmount":100})");
+    SaveLoadManager::Instance()->Load(0);
+    Frames();
+    EXPECT_THAT(Problems(), IsEmpty());
 }
 
 TEST_F(Items, AnEquipListWaitsForTheListsOfWhatItDisplaces) {
@@ -277,6 +284,8 @@ TEST_F(Items, AListWithoutItsTileTemplateKeepsItsTiles) {
     FindAll<ItemsListUI>().front()->tileTemplate = nullptr;
     for (const int uuid : {Jacket, Water, Fire}) Bag().SubstractItemFromInventory(uuid, 9);
     EXPECT_THAT(Problems(), Each(HasSubstr("No inventory item UI prefab found")));
+    // A tile that is destroyed goes at the frame's end.
+    Frames();
     EXPECT_EQ(Find("Tiles")->Children().size(), 3);
 }
 
@@ -461,13 +470,15 @@ TEST_F(Items, LeavesActAndIgnitersHear) {
 - {name: Player, components: [HookPlayer, PlayerEquipment]}
 - {name: Chest, id: chest, components: [Container]}
 - {name: A, components: [Trigger: {on: IgniterEquipType, do: [ActionDebugName]}]}
-- {name: B, components: [Trigger: {on: {IgniterUnequipItem: {item: items/Jacket}}, do: [ActionDebugName]}]})";
+- {name: B, components: [Trigger: {on: {IgniterUnequipItem: {item: items/Jacket}}, do: [ActionDebugName]}]}
+- {name: C, components: [Trigger: {on: {IgniterUnequipItem: {item: items/Medal}}, do: [ActionInventoryItem: {itemHolder: items/Water}]}]})";
     Perform(R"(ActionInventoryDropItem: {itemHolder: items/Water},
       ActionInventoryItem: {itemHolder: items/Medal, amount: 3}, ActionEquip: {item: items/Medal, type: 31},
-      ActionContainerDump: {container: $chest})");
+      ActionInventoryItem: {itemHolder: items/Water, amount: 2}, ActionContainerDump: {container: $chest})");
     EXPECT_EQ(Crates(), 0);
     EXPECT_EQ(Said(), "Player");
     EXPECT_EQ(Get<Container>("Chest")->GetAmount(Medal), 3);
+    EXPECT_EQ(Get<Container>("Chest")->GetAmount(Water), 3) << "with the water the medal left behind";
     EXPECT_EQ(Bag().HasEquiped(Find("Player"), Medal), 0);
 }
 

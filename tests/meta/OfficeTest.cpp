@@ -97,11 +97,13 @@ TEST_F(IdleOffice, APoseHeldBeforeAGestureEndsIsNotCutShortByTyping) {
     Wait(wake->length * 2);
     EXPECT_EQ(returns, 0);
 
-    // A second effect does not take the first away; only the newer one is stopped.
+    // A second effect does not take the first away; only the newer one is stopped. A destroyed object goes
+    // at the end of its frame, so the signs are counted a frame later.
     const Utils::SpawnableRef snore{"Office/Objectives/Snore"};
     desk->CreateActiveParticleSystem(snore, desk->Owner(), Vec3(0, 1, 0));
     desk->CreateActiveParticleSystem(snore, desk->Owner(), Vec3(0, 2, 0));
     desk->StopActiveParticleSytem();
+    Frames();
     std::vector<bool> playing;
     for (const Ref<SceneObject> sign : desk->Owner()->Children()) {
         if (sign->name.starts_with("Sign")) playing.push_back(sign->Get<ParticleEffect>()->IsPlaying());

@@ -90,6 +90,12 @@ TEST_F(LocStrings, TextsFollowOnceFromCreationAndOnceMoreWhileEnabled) {
     EXPECT_EQ(Get<Text>("Later")->text, "Fuego");
     Get<TextLocalized>("Later")->SetEnabled(true);
     EXPECT_EQ(listeners.ListenerCount(), before + 2) << "enabled again, it follows as before";
+
+    Destroy(LocalizationManager::Instance()->Owner());
+    Frames();
+    Get<TextLocalized>("Later")->SetEnabled(false);
+    EXPECT_FALSE(FindFirst<LocalizationManager>())
+        << "one that stops following after the manager went makes none";
 }
 
 TEST_F(LocStrings, TheLanguageIsSavedInProfiles) {

@@ -107,9 +107,9 @@ TEST_F(Profiles, KeepTheRecordsOfThoseThatNeverStarted) {
     Saves().Save(0);
     Start(R"(
 - {name: a, id: a, components: [LocalVariables: {enabled: false, references: [{name: uses, type: Number}]}]}
-- {name: b, components: [ListVariables: {save: false, type: String}]})");
+- {name: c, components: [ListVariables: {save: false, type: String}]})");
     Frames();
-    const std::string unsaved = Get<ListVariables>("b")->GetUniqueName();
+    const std::string unsaved = Get<ListVariables>("c")->GetUniqueName();
     Saves().Load(0);
     GoTo("Empty");
     Saves().Save(0);

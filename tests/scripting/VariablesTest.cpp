@@ -111,6 +111,15 @@ TEST_F(Scopes, SelectorsResolveForTheInvoker) {
     EXPECT_FALSE(Read<TargetSceneObject>("{global: Score}").GetSceneObject(Find("a")));
 }
 
+TEST_F(Scopes, ASelectorNamesItsSource) {
+    const std::pair<const char*, const char*> names[] = {{"Player", "Player"},
+                                                         {"{target: SceneObject}", "(null)"},
+                                                         {"{local: player}", "local[player]"},
+                                                         {"{global: Score}", "global[Score]"},
+                                                         {"{list: Invoker, select: Last}", "(unknown)"}};
+    for (const auto& [yaml, name] : names) EXPECT_EQ(Read<TargetSceneObject>(yaml).ToString(), name) << yaml;
+}
+
 TEST_F(Scopes, ASelectorHearsItsVariableUntilItStopsOrGoes) {
     {
         auto selector = Read<TargetSceneObject>("{global: Score}");

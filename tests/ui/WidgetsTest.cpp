@@ -3,6 +3,7 @@
 #include "platform/interface/graphics/RadialFill.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
+#include "ui/bubbles/UI_BarController.h"
 #include "ui/bubbles/UI_CircleController.h"
 
 namespace {
@@ -83,6 +84,11 @@ TEST_F(Widgets, AGaugeTakesItsColourFromTheGradientAtItsFill) {
                 << form << " at " << fill;
         }
     }
+}
+
+TEST_F(Widgets, AProgressBubbleOutsideACanvasIsReportedAsItIsMade) {
+    Start("[{name: Bubble, components: [RadialFill, UI_CircleController, UI_BarController]}]");
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("a progress bubble is drawn only inside a canvas")));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ public:
     void JsonToDictionary();
     std::string DictionaryToJson() const;
     Table GetDataAsList() const;
-    /// Takes the heading row off `rows`, and lists the languages that are new.
+    /// Takes the heading row off `rows`, and lists the languages that are new. A table that fails changes
+    /// neither the texts nor the languages.
     void UpdateLocalizationDictionary(Table& rows);
 
 private:

@@ -63,10 +63,13 @@ LocalizationData::Table LocalizationData::GetDataAsList() const {
 void LocalizationData::UpdateLocalizationDictionary(Table& rows) {
     if (rows.size() < 2) return Log::Info("No data to pull");
     std::vector<int> columns;
+    // Listed only once every row has been read, so that a table that fails leaves the languages as they were.
+    std::vector<LanguagesData> added;
     for (const std::string& heading : rows.front()) {
         const auto language = LanguageOf(heading);
         if (!language) continue;
-        if (!LanguageExists(language->Id)) languages.push_back(*language);
+        if (!LanguageExists(language->Id) && std::ranges::count(added, language->Id, &LanguagesData::Id) == 0)
+            added.push_back(*language);
         columns.push_back(language->Id);
     }
     rows.erase(rows.begin());
@@ -82,4 +85,5 @@ void LocalizationData::UpdateLocalizationDictionary(Table& rows) {
         read.dictionary.Add(row[0], std::move(texts));
     }
     localizationDictionary = std::move(read);
+    languages.insert(languages.end(), added.begin(), added.end());
 }

@@ -27,10 +27,11 @@ PerRun<Clock> clock;
 
 /// One that cannot be read counts as absent.
 std::optional<DateTime> StoredDate(const char* key) {
-    if (!Preferences::HasKey(key)) return std::nullopt;
-    const std::string text = Preferences::GetString(key);
-    const auto date = ParseDate(text);
-    if (!date) Log::Warning("The stored \"{}\" is not a date: \"{}\"", key, text);
+    std::optional<DateTime> date;
+    Preferences::ReadText(key, [&](const std::string& text) {
+        date = ParseDate(text);
+        if (!date) throw Error("\"{}\" is not a date", text);
+    });
     return date;
 }
 

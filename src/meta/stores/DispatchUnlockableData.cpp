@@ -81,12 +81,13 @@ void DispatchUnlockableData::SetWatchedVideoToTrue() const {
 
 const Skin& DispatchUnlockableData::CurrentSkin() const {
     if (skins.empty()) throw Error("the unit \"{}\" has no skins", name);
-    const std::string stored = Preferences::GetString(Key(Keys::Skin), EnumName(SkinType::Default));
-    const auto type = ParseEnum<SkinType>(stored);
-    if (!type) {
-        Log::Warning("\"{}\" holds \"{}\", which is no skin", Key(Keys::Skin), stored);
-        Preferences::DeleteKey(Key(Keys::Skin));
-    }
+    std::optional<SkinType> type;
+    const bool read = Preferences::ReadText(Key(Keys::Skin), [&](const std::string& stored) {
+        type = ParseEnum<SkinType>(stored);
+        if (!type) throw Error("\"{}\" is no skin", stored);
+    });
+    // Neither copy names a skin, which was reported.
+    if (!read && Preferences::HasKey(Key(Keys::Skin))) Preferences::DeleteKey(Key(Keys::Skin));
     const Skin* skin = GetSkin(type.value_or(SkinType::Default));
     return skin ? *skin : skins.front();
 }

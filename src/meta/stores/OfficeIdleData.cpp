@@ -38,18 +38,20 @@ void OfficeIdleUnlockableData::Describe(Type<OfficeIdleUnlockableData>& type) {
 
 OfficeIdleUnlockableData OfficeIdleUnlockableData::Load(int officerNumber) {
     const std::string key = KeyOf(officerNumber);
-    try {
-        auto officer = FromJson<OfficeIdleUnlockableData>(Preferences::GetString(key));
-        if (officer.name != key || officer.deskLevel < 0 || officer.rankLevel < 0)
+    std::optional<OfficeIdleUnlockableData> officer;
+    // One that cannot be read is reported by the store, which tries the spare copy first.
+    Preferences::ReadText(key, [&](const std::string& text) {
+        auto read = FromJson<OfficeIdleUnlockableData>(text);
+        if (read.name != key || read.deskLevel < 0 || read.rankLevel < 0)
             throw ContentError("it is not this officer's record");
-        return officer;
-    } catch (const ContentError& error) {
-        Log::Warning("The stored record \"{}\" cannot be read ({}); a new officer takes the desk", key,
-                     error.what());
-    }
-    const OfficeIdleUnlockableData officer(officerNumber);
-    officer.Save();
-    return officer;
+        officer = std::move(read);
+    });
+    if (officer) return *officer;
+    if (!Preferences::HasKey(key))
+        Log::Warning("The stored record \"{}\" is missing; a new officer takes the desk", key);
+    const OfficeIdleUnlockableData fresh(officerNumber);
+    fresh.Save();
+    return fresh;
 }
 
 void OfficeIdleUnlockableData::Save() const {

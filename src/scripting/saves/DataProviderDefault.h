@@ -17,6 +17,9 @@ public:
     void DeleteAll() override { Preferences::DeleteAll(); }
     void DeleteKey(Key key) override { Preferences::DeleteKey(key); }
     bool HasKey(Key key) override { return Preferences::HasKey(key); }
+    bool ReadString(Key key, const std::function<void(const std::string&)>& read) override {
+        return Preferences::ReadText(key, read);
+    }
     float GetFloat(Key key, float fallback) override { return Preferences::GetFloat(key, fallback); }
     int GetInt(Key key, int fallback) override { return Preferences::GetInt(key, fallback); }
     void SetFloat(Key key, float value) override { Preferences::SetFloat(key, value); }

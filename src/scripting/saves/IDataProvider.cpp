@@ -1,12 +1,24 @@
 #include "scripting/saves/IDataProvider.h"
 
 #include "platform/content/Type.h"
+#include "platform/core/Log.h"
 #include "platform/text/Strings.h"
 
 namespace Tessarin::Core {
 
 void IDataProvider::Describe(Type<IDataProvider>& type) {
     type.Field("title", &IDataProvider::title).Field("description", &IDataProvider::description);
+}
+
+bool IDataProvider::ReadString(const std::string& key, const std::function<void(const std::string&)>& read) {
+    if (!HasKey(key)) return false;
+    try {
+        read(GetString(key, ""));
+        return true;
+    } catch (const Error& error) {
+        Log::Warning("The stored record \"{}\" cannot be read: {}", key, error.what());
+        return false;
+    }
 }
 
 float IDataProvider::GetFloat(const std::string& key, float fallback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/DataAsset.h"
@@ -21,6 +22,9 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual bool HasKey(const std::string& key) = 0;
 
+    /// Hands the text at `key`, if there is one, to `read`, which raises an `Error` for a text it cannot
+    /// read; that is logged. Answers whether `read` took one.
+    virtual bool ReadString(const std::string& key, const std::function<void(const std::string&)>& read);
     virtual float GetFloat(const std::string& key, float fallback);
     virtual int GetInt(const std::string& key, int fallback);
     virtual void SetFloat(const std::string& key, float value);

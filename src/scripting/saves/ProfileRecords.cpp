@@ -14,12 +14,14 @@ constexpr const char* DatesKey = "gamedata:profiles";
 template <class Parse>
 void ParseStored(const std::string& key, Parse parse) {
     const Ref<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
-    const std::string text = provider ? provider->GetString(key, "") : "";
-    try {
+    if (!provider) return;
+    provider->ReadString(key, [&](const std::string& text) {
         if (!text.empty()) parse(text);
-    } catch (const ContentError& error) {
-        Log::Warning("The stored record \"{}\" cannot be read: {}", key, error.what());
-    }
+    });
+}
+
+std::optional<DateTime> DateOf(const SavesData::Profile* info) {
+    return info ? ParseDate(info->date) : std::nullopt;
 }
 
 }  // namespace
@@ -43,14 +45,25 @@ void SavesData::Profile::Describe(Type<Profile>& type) {
 }
 
 void SavesData::Restore() {
-    ParseStored(DatesKey, [&](const std::string& text) { profiles = FromJson<Profiles>(text); });
+    // A date that cannot be read is damage too, and the spare copy may hold it whole. Where neither does, the
+    // file's profiles are kept, and those with a date can still be loaded.
+    std::optional<Profiles> undated;
+    bool whole = false;
+    ParseStored(DatesKey, [&](const std::string& text) {
+        Profiles read = FromJson<Profiles>(text);
+        for (const int number : read.Keys()) {
+            if (DateOf(read.Find(number))) continue;
+            if (!undated) undated = read;
+            throw ContentError("the date of profile {} cannot be read", number);
+        }
+        profiles = std::move(read);
+        whole = true;
+    });
+    if (undated && !whole) profiles = std::move(*undated);
 }
 
 std::optional<DateTime> SavesData::GetDate(int profile) const {
-    const Profile* info = profiles.Find(profile);
-    const std::optional<DateTime> date = info ? ParseDate(info->date) : std::nullopt;
-    if (info && !date) Log::Warning("The date of profile {} in \"{}\" cannot be read", profile, DatesKey);
-    return date;
+    return DateOf(profiles.Find(profile));
 }
 
 int SavesData::GetLastSave() const {

@@ -35,7 +35,7 @@ public:
     int GetSavesCount() const { return profiles.Count(); }
     std::optional<Profile> GetProfileInfo(int profile) const { return profiles.TryGetValue(profile); }
 
-    /// Nothing if it was never saved, or if its date does not parse, which is logged.
+    /// Nothing if it was never saved, or if its date does not parse, which was reported as it was read.
     std::optional<DateTime> GetDate(int profile) const;
     void OnSave(int profile);
     void OnDelete(int profile);

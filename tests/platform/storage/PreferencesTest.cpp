@@ -1,13 +1,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "meta/loop/LevelsManager.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/vendors/Journal.h"
 #include "platform/vendors/Notifications.h"
 #include "platform/vendors/Publisher.h"
 #include "platform/vendors/Vendor.h"
+#include "scripting/saves/SaveLoadManager.h"
 #include "support/GameTest.h"
+#include "support/Globals.h"
 
 namespace {
 
@@ -37,7 +40,11 @@ TEST_F(Storing, KeepsEachKindAcrossRuns) {
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_EQ(Preferences::GetFloat("huge"), 1e30f);
     EXPECT_EQ(Preferences::GetString("text"), "4\n\"é\"");
+    EXPECT_EQ(Preferences::GetFloat("int"), -3);
     EXPECT_EQ(Preferences::GetInt("float", 9), 9);
+    EXPECT_THAT(Problems(),
+                ElementsAre(HasSubstr(
+                    "\"float\" cannot be read in preferences.json (it is a number with a point, not")));
 }
 
 TEST_F(Storing, AFailedWriteLeavesOneWholeStateAndIsTriedAgain) {
@@ -82,10 +89,12 @@ TEST_F(Storing, AWholeNumberOutOfRangeIsDroppedWithAWarningAsAValueOfNoKindIs) {
                R"({"Money": 99999999999999999999999, "Debt": -2147483649, "Items": [1], "Most": 2147483647,
                    "Huge": 1e30})");
     Start();
-    EXPECT_THAT(Problems(),
-                ElementsAre(HasSubstr("\"Money\" is a whole number out of range, and is dropped"),
-                            HasSubstr("\"Debt\" is a whole number out of range, and is dropped"),
-                            HasSubstr("\"Items\" is neither a number nor a text, and is dropped")));
+    EXPECT_THAT(
+        Problems(),
+        ElementsAre(
+            HasSubstr("\"Money\" cannot be read in preferences.json (it is a whole number out of range)"),
+            HasSubstr("\"Debt\" cannot be read in preferences.json (it is a whole number out of range)"),
+            HasSubstr("\"Items\" cannot be read in preferences.json (it is neither a number nor a text)")));
     EXPECT_FALSE(Preferences::HasKey("Money") || Preferences::HasKey("Debt"));
     EXPECT_EQ(Preferences::GetInt("Most"), 2147483647);
     EXPECT_EQ(Preferences::GetFloat("Huge"), 1e30f);
@@ -332,6 +341,114 @@ TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(Kinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+constexpr const char* LevelKey = "gamedata:00:variables:global";
+
+/// A value or a record damaged inside a file that is still read as a whole.
+struct Inside {
+    const char* name;
+    const char* key;
+    /// What stands there in place of the value; none cuts the last character off the stored text.
+    const char* bad;
+    /// Whether the spare copy is damaged the same way.
+    bool spareToo;
+    /// What the warnings give as the reason.
+    const char* why;
+
+    friend void PrintTo(const Inside& kind, std::ostream* out) { *out << kind.name; }
+};
+const Inside InsideKinds[] = {
+    {"RecordCutShort", LevelKey, nullptr, false, "not valid JSON"},
+    {"RecordCutShortInBoth", LevelKey, nullptr, true, "not valid JSON"},
+    {"ProfileWithoutADate", "gamedata:profiles", R"("{\"keys\":[0],\"values\":[{\"date\":\"soon\"}]}")",
+     false, "the date of profile 0 cannot be read"},
+    {"ProfileWithoutADateInBoth", "gamedata:profiles", R"("{\"keys\":[0],\"values\":[{\"date\":\"soon\"}]}")",
+     true, "the date of profile 0 cannot be read"},
+    {"MoneyAsText", "Money", R"("1300")", false, "it is a text, not a whole number"},
+    {"MoneyAsTextInBoth", "Money", R"("1300")", true, "it is a text, not a whole number"},
+    {"MoneyWithAFraction", "Money", "1300.75", false, "it is a number with a point, not a whole number"},
+    {"MoneyWithAFractionInBoth", "Money", "1300.75", true, "it is a number with a point, not a whole number"},
+    {"MoneyInAList", "Money", "[1300]", false, "it is neither a number nor a text"},
+    {"MoneyInAListInBoth", "Money", "[1300]", true, "it is neither a number nor a text"},
+};
+
+class DamagedInside : public GameTest, public testing::WithParamInterface<Inside> {
+protected:
+    DamagedInside() { Write(GlobalsPath, DefiningGlobals("{name: CurrentLevel, type: Number, value: 1}")); }
+
+    /// The level and the money that the game has once it has started and loaded its last save.
+    std::pair<int, int> StartAndRead() {
+        Start();
+        Tessarin::Core::SaveLoadManager::Instance()->LoadLast();
+        Frames(2);
+        return {LevelsManager::CurrentLevel(), Preferences::GetInt("Money")};
+    }
+
+    static Node At(const std::string& file, std::string_view key) {
+        const Node stored = ParseJson(file);
+        const auto found = std::ranges::find(stored.keys, key);
+        return found == stored.keys.end() ? Node() : stored.items[found - stored.keys.begin()];
+    }
+
+    /// The file with the value at `kind.key` damaged.
+    static std::string Damaged(const std::string& file, const Inside& kind) {
+        const Node stored = ParseJson(file);
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < stored.keys.size(); ++i) {
+            const Node& value = stored.items[i];
+            std::string json = WriteJson(value);
+            if (stored.keys[i] == kind.key)
+                json =
+                    kind.bad ? kind.bad : WriteJson(Node::Text(value.text.substr(0, value.text.size() - 1)));
+            lines.push_back(WriteJson(Node::Text(stored.keys[i])) + ": " + json);
+        }
+        return fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
+    }
+};
+
+TEST_P(DamagedInside, TakesTheSparesValueOrNamesBothFiles) {
+    const Inside& kind = GetParam();
+    Start();
+    LevelsManager::SetCurrentLevel(9);
+    Preferences::SetInt("Money", 1300);
+    Tessarin::Core::SaveLoadManager::Instance()->Save(0);
+    Quit();
+    const std::string good = Files::Read(data.path / "preferences.json");
+    const std::string bad = Damaged(good, kind);
+    data.Write("preferences.json", bad);
+    data.Write("preferences.json.spare", kind.spareToo ? bad : good);
+    const bool money = kind.key == std::string_view("Money");
+    const std::string quoted = fmt::format("\"{}\"", kind.key);
+
+    const std::pair read = StartAndRead();
+    // Some values are read every frame: a damaged one is reported once.
+    Frames(3);
+    EXPECT_EQ(Preferences::GetInt("Money"), read.second);
+    if (kind.spareToo) {
+        EXPECT_EQ(read, money ? std::pair(9, 0) : std::pair(1, 1300));
+        EXPECT_THAT(Problems(),
+                    ElementsAre(AllOf(HasSubstr(quoted + " cannot be read in preferences.json ("),
+                                      HasSubstr(kind.why), HasSubstr(") nor in preferences.json.spare ("))));
+        return;
+    }
+    EXPECT_EQ(read, std::pair(9, 1300));
+    EXPECT_THAT(Problems(), ElementsAre(AllOf(HasSubstr(quoted + " in preferences.json cannot be read ("),
+                                              HasSubstr(kind.why),
+                                              HasSubstr("); the one in preferences.json.spare is used"))));
+
+    // The next save writes what the spare held into both copies, and the start after it finds nothing amiss.
+    Tessarin::Core::SaveLoadManager::Instance()->Save(0);
+    Quit();
+    const auto stored = [&](const char* file) {
+        return WriteJson(At(Files::Read(data.path / file), kind.key));
+    };
+    EXPECT_EQ(stored("preferences.json"), stored("preferences.json.spare"));
+    EXPECT_EQ(StartAndRead(), std::pair(9, 1300));
+    EXPECT_THAT(Problems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Storing, DamagedInside, testing::ValuesIn(InsideKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
