@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,21 @@ namespace {
 
 std::mutex simulationLock;
 std::function<bool()> simulatedFailure;
+
+/// Files that could not be read, nor kept aside when that was found: the first write in their place keeps
+/// them aside instead of replacing them.
+std::mutex unreadLock;
+std::set<fs::path> unread;
+
+void HoldUnread(const fs::path& file) {
+    const std::scoped_lock held(unreadLock);
+    unread.insert(file);
+}
+
+bool TakeUnread(const fs::path& file) {
+    const std::scoped_lock held(unreadLock);
+    return unread.erase(file) > 0;
+}
 
 fs::path Beside(const fs::path& file, std::string_view ending) {
     return fs::path(file) += ending;
@@ -206,11 +222,12 @@ std::optional<std::string> MistakeIn(const fs::path& file,
     }
 }
 
-/// "is kept as NAME", or why it cannot be.
-std::string KeptAside(const std::function<fs::path()>& keep) {
+/// "is kept as NAME", or why it cannot be. `read` tells whether the file's text was read.
+std::string KeptAside(const fs::path& file, bool read, const std::function<fs::path()>& keep) {
     try {
         return "is kept as " + keep().filename().string();
     } catch (const std::exception& error) {
+        if (!read) HoldUnread(file);
         return fmt::format("cannot be kept aside ({})", error.what());
     }
 }
@@ -241,6 +258,17 @@ std::string Read(const fs::path& file) {
 }
 
 void Replace(const fs::path& file, std::string_view text) {
+    if (TakeUnread(file) && Present(file)) {
+        try {
+            const fs::path aside = ReplaceKeepingAside(file, text);
+            Log::Warning("{} could not be read and is kept as {}", file.filename().string(),
+                         aside.filename().string());
+            return;
+        } catch (...) {
+            HoldUnread(file);
+            throw;
+        }
+    }
     const fs::path temporary = Beside(file, ".new");
     // Never an existing file truncated: a second name could lead anywhere, and a pipe would hold the write,
     // and the start that waits on it, for ever.
@@ -291,6 +319,7 @@ void Store(const fs::path& file, std::string_view text) {
 }
 
 bool Recall(const fs::path& file, const std::function<void(const std::string&)>& parse) {
+    TakeUnread(file);
     if (!Present(file)) return false;
     std::optional<std::string> text;
     const auto mistake = MistakeIn(file, parse, text);
@@ -306,10 +335,11 @@ bool Recall(const fs::path& file, const std::function<void(const std::string&)>&
     std::string spareKept;
     if (spareMistake && !spareText) {
         spareKept = fmt::format("; {} cannot be read ({}) and {}", spare.filename().string(), *spareMistake,
-                                KeptAside([&] { return MoveAside(spare, spare); }));
+                                KeptAside(spare, false, [&] { return MoveAside(spare, spare); }));
     }
-    const std::string kept =
-        KeptAside([&] { return recovered ? ReplaceKeepingAside(file, *spareText) : MoveAside(file, file); });
+    const std::string kept = KeptAside(file, text.has_value(), [&] {
+        return recovered ? ReplaceKeepingAside(file, *spareText) : MoveAside(file, file);
+    });
     Log::Warning("{} is damaged ({}) and {}{}; {}", file.filename().string(), *mistake, kept, spareKept,
                  recovered ? "the last good copy is loaded" : "starting afresh");
     return recovered;

@@ -340,6 +340,27 @@ TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) 
     }
 }
 
+TEST_F(Storing, AFileThatCouldNotBeReadNorKeptAsideIsKeptAsideByTheFirstSaveThatGoesThrough) {
+    data.Write("preferences.json.spare", R"({"owned": 7})");
+    ASSERT_EQ(mkfifo((data.path / "preferences.json").c_str(), 0644), 0);
+    Files::SimulateFailures([] { return true; });
+    Start();
+    EXPECT_EQ(Preferences::GetInt("owned"), 7);
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr(") and cannot be kept aside (")));
+
+    Files::SimulateFailures({});
+    Preferences::SetInt("owned", 8);
+    Preferences::Flush();
+    Frames();
+    Preferences::WaitForWrites();
+    EXPECT_THAT(Problems(),
+                ElementsAre(HasSubstr(
+                    "preferences.json could not be read and is kept as preferences.json.damaged-1")));
+    EXPECT_EQ(fs::symlink_status(data.path / "preferences.json.damaged-1").type(), fs::file_type::fifo);
+    Start();
+    EXPECT_EQ(Preferences::GetInt("owned"), 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(Kinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
