@@ -180,27 +180,39 @@ void PutInPlace(const fs::path& from, const fs::path& to) {
     Step(to, [&] { return rename(from.c_str(), to.c_str()); });
 }
 
-/// Creates `file` afresh with `text`, synced; raises an error if anything stands there.
+/// Creates `file` afresh with `text`, synced; raises an error if anything stands there. One that it fails
+/// to fill is removed again: at a free name, each try would leave one more.
 void WriteNew(const fs::path& file, std::string_view text) {
     const OpenFile out(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
-    while (!text.empty())
-        text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
-    Step(file, [&] { return fsync(out.descriptor); });
+    try {
+        while (!text.empty())
+            text.remove_prefix(Step(file, [&] { return write(out.descriptor, text.data(), text.size()); }));
+        Step(file, [&] { return fsync(out.descriptor); });
+    } catch (...) {
+        unlink(file.c_str());
+        throw;
+    }
 }
 
 /// Puts `text` in place of whatever stands at `file`, which is kept as `file.damaged-N`; answers that name.
 /// The two swap names in one step, so a kill leaves either the old file or the new one at `file`, never none:
 /// a missing file would mean a fresh start.
+/// Once the names are swapped nothing fails: what stood at `file` is aside, and it must not be kept aside a
+/// second time, in place of the new file. The next write syncs the folder.
 fs::path ReplaceKeepingAside(const fs::path& file, std::string_view text) {
     const fs::path aside = FreeAside(file);
     WriteNew(aside, text);
-    if (Try(file, [&] {
-            return renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
-        }) == 0) {
-        SyncFolderOf(file);
-        return aside;
+    try {
+        if (Try(file, [&] {
+                return renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
+            }) == 0) {
+            return aside;
+        }
+        if (!Unsupported()) FailToWrite(file);
+    } catch (...) {
+        unlink(aside.c_str());
+        throw;
     }
-    if (!Unsupported()) FailToWrite(file);
     // The file system cannot swap names: the file goes aside first, and a kill before it is replaced starts
     // afresh.
     Step(aside, [&] { return unlink(aside.c_str()); });
@@ -259,15 +271,17 @@ std::string Read(const fs::path& file) {
 
 void Replace(const fs::path& file, std::string_view text) {
     if (TakeUnread(file) && Present(file)) {
+        fs::path aside;
         try {
-            const fs::path aside = ReplaceKeepingAside(file, text);
-            Log::Warning("{} could not be read and is kept as {}", file.filename().string(),
-                         aside.filename().string());
-            return;
+            aside = ReplaceKeepingAside(file, text);
         } catch (...) {
             HoldUnread(file);
             throw;
         }
+        Log::Warning("{} could not be read and is kept as {}", file.filename().string(),
+                     aside.filename().string());
+        SyncFolderOf(file);
+        return;
     }
     const fs::path temporary = Beside(file, ".new");
     // Never an existing file truncated: a second name could lead anywhere, and a pipe would hold the write,

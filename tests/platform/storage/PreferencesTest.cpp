@@ -341,24 +341,40 @@ TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) 
 }
 
 TEST_F(Storing, AFileThatCouldNotBeReadNorKeptAsideIsKeptAsideByTheFirstSaveThatGoesThrough) {
-    data.Write("preferences.json.spare", R"({"owned": 7})");
-    ASSERT_EQ(mkfifo((data.path / "preferences.json").c_str(), 0644), 0);
-    Files::SimulateFailures([] { return true; });
-    Start();
-    EXPECT_EQ(Preferences::GetInt("owned"), 7);
-    EXPECT_THAT(Problems(), ElementsAre(HasSubstr(") and cannot be kept aside (")));
+    // The steps of keeping it aside: create the copy, write it, sync it, swap the names, sync the folder.
+    // None at all fails the first time.
+    for (int failing = 0; failing <= 6; ++failing) {
+        Quit();
+        for (const auto& entry : fs::directory_iterator(data.path)) fs::remove_all(entry.path());
+        data.Write("preferences.json.spare", R"({"owned": 7})");
+        ASSERT_EQ(mkfifo((data.path / "preferences.json").c_str(), 0644), 0);
+        Files::SimulateFailures([] { return true; });
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 7);
+        EXPECT_THAT(Problems(), ElementsAre(HasSubstr(") and cannot be kept aside (")));
 
-    Files::SimulateFailures({});
-    Preferences::SetInt("owned", 8);
-    Preferences::Flush();
-    Frames();
-    Preferences::WaitForWrites();
-    EXPECT_THAT(Problems(),
-                ElementsAre(HasSubstr(
-                    "preferences.json could not be read and is kept as preferences.json.damaged-1")));
-    EXPECT_EQ(fs::symlink_status(data.path / "preferences.json.damaged-1").type(), fs::file_type::fifo);
-    Start();
-    EXPECT_EQ(Preferences::GetInt("owned"), 8);
+        Files::SimulateFailures([left = failing]() mutable { return --left == 0; });
+        Preferences::SetInt("owned", 8);
+        Preferences::Flush();
+        Frames();
+        Preferences::WaitForWrites();
+        Files::SimulateFailures({});
+        Wait(1);
+        Preferences::WaitForWrites();
+        // A try that fails leaves nothing beside the file, and one that swapped the names is not undone.
+        const auto kept =
+            HasSubstr("preferences.json could not be read and is kept as preferences.json.damaged-1");
+        if (failing == 0)
+            EXPECT_THAT(Problems(), ElementsAre(kept));
+        else
+            EXPECT_THAT(Problems(), testing::UnorderedElementsAre(kept, HasSubstr("Cannot write")))
+                << failing;
+        EXPECT_EQ(fs::symlink_status(data.path / "preferences.json.damaged-1").type(), fs::file_type::fifo)
+            << failing;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data.path / "preferences.json.damaged-2"))) << failing;
+        Start();
+        EXPECT_EQ(Preferences::GetInt("owned"), 8) << failing;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(Kinds),
