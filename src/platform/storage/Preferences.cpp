@@ -44,6 +44,8 @@ struct Store {
     /// The keys that still hold what the file held. A value that the game itself stored is never damage,
     /// whatever kind is asked of it, and each key is looked at in the spare at most once a run.
     std::set<std::string, std::less<>> loaded;
+    /// The keys that neither copy could give, which were reported: they stay so until the game stores them.
+    std::set<std::string, std::less<>> readInNeither;
     std::string fileName;
     std::string spareName;
     int folderLock = -1;
@@ -65,8 +67,12 @@ const T* Find(std::string_view key) {
     return found == store->table.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+void Drop(std::set<std::string, std::less<>>& keys, std::string_view key) {
+    if (const auto found = keys.find(key); found != keys.end()) keys.erase(found);
+}
+
 void Forget(std::string_view key) {
-    if (const auto found = store->loaded.find(key); found != store->loaded.end()) store->loaded.erase(found);
+    Drop(store->loaded, key);
 }
 
 template <class T>
@@ -74,6 +80,7 @@ void Set(std::string_view key, T value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
     store->table.insert_or_assign(std::string(key), std::move(value));
     Forget(key);
+    Drop(store->readInNeither, key);
     MarkChanged();
 }
 
@@ -103,6 +110,7 @@ const Stored* FromSpare(std::string_view key, std::string_view why, const Mistak
     if (spareWhy) {
         Log::Warning("The preference \"{}\" cannot be read in {} ({}) nor in {} ({})", key, store->fileName,
                      why, store->spareName, *spareWhy);
+        store->readInNeither.emplace(key);
         return nullptr;
     }
     Log::Warning("The preference \"{}\" in {} cannot be read ({}); the one in {} is used", key,
@@ -224,7 +232,7 @@ bool ReadText(std::string_view key, const std::function<void(const std::string&)
     });
     // A text that the game stored itself and cannot read is no damage to the file, but a mistake all the
     // same.
-    if (!value && !fromFile && unread)
+    if (!value && !fromFile && unread && !store->readInNeither.contains(key))
         Log::Warning("The preference \"{}\" cannot be read ({})", key, *unread);
     return value != nullptr;
 }

@@ -467,6 +467,11 @@ TEST_P(DamagedInside, TakesTheSparesValueOrNamesBothFiles) {
         EXPECT_THAT(Problems(),
                     ElementsAre(AllOf(HasSubstr(quoted + " cannot be read in preferences.json ("),
                                       HasSubstr(kind.why), HasSubstr(") nor in preferences.json.spare ("))));
+        // Loaded again before anything is saved, it is not reported again.
+        Tessarin::Core::SaveLoadManager::Instance()->LoadLast();
+        Frames(2);
+        Preferences::GetInt("Money");
+        EXPECT_THAT(Problems(), IsEmpty());
         return;
     }
     EXPECT_EQ(read, std::pair(9, 1300));
