@@ -196,9 +196,8 @@ void WriteNew(const fs::path& file, std::string_view text) {
 
 /// Puts `text` in place of whatever stands at `file`, which is kept as `file.damaged-N`; answers that name.
 /// The two swap names in one step, so a kill leaves either the old file or the new one at `file`, never none:
-/// a missing file would mean a fresh start.
-/// Once the names are swapped nothing fails: what stood at `file` is aside, and it must not be kept aside a
-/// second time, in place of the new file. The next write syncs the folder.
+/// a missing file would mean a fresh start. Nothing fails once they are swapped, as what stood at `file` must
+/// not then be kept aside a second time in place of the new file; the next write syncs the folder.
 fs::path ReplaceKeepingAside(const fs::path& file, std::string_view text) {
     const fs::path aside = FreeAside(file);
     WriteNew(aside, text);

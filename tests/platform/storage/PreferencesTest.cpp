@@ -341,8 +341,8 @@ TEST_F(Storing, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) 
 }
 
 TEST_F(Storing, AFileThatCouldNotBeReadNorKeptAsideIsKeptAsideByTheFirstSaveThatGoesThrough) {
-    // The steps of keeping it aside: create the copy, write it, sync it, swap the names, sync the folder.
-    // None at all fails the first time.
+    // `failing` is the step of the first save that fails, with none at 0: keeping the file aside creates the
+    // new copy, writes it, syncs it, swaps the names and syncs the folder.
     for (int failing = 0; failing <= 6; ++failing) {
         Quit();
         for (const auto& entry : fs::directory_iterator(data.path)) fs::remove_all(entry.path());
