@@ -163,20 +163,28 @@ void ClearTheWay(const fs::path& file) {
     WarnInTheWay(file, *why, MoveAside(file, file));
 }
 
-/// Renames `from` to `to`. A directory at `to` is swapped out at once, so that `to` is never missing, and
-/// kept aside.
+/// Renames `from` to `to`. Whatever stands at `to` but a plain file of one name, a link or a pipe as much as
+/// a directory, is swapped out at once, so that `to` is never missing, and kept aside with a warning: a
+/// rename over it would drop it without a word, and it may be how the player keeps the file.
 void PutInPlace(const fs::path& from, const fs::path& to) {
-    if (Try(to, [&] { return rename(from.c_str(), to.c_str()); }) == 0) return;
-    if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) FailToWrite(to);
+    struct stat about{};
+    std::optional<std::string> why;
+    if (lstat(to.c_str(), &about) == 0) why = NotToBeWritten(about);
+    if (!why) {
+        if (Try(to, [&] { return rename(from.c_str(), to.c_str()); }) == 0) return;
+        // A directory came in the meantime.
+        if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) FailToWrite(to);
+        why = "it is a directory";
+    }
     const int swapped =
         Try(to, [&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE); });
     if (swapped == 0) {
-        WarnInTheWay(to, "it is a directory", MoveAside(from, to));
+        WarnInTheWay(to, *why, MoveAside(from, to));
         return;
     }
     if (!Unsupported()) FailToWrite(to);
-    // The file system cannot swap names: the directory goes first, and `to` is missing until the rename.
-    WarnInTheWay(to, "it is a directory", MoveAside(to, to));
+    // The file system cannot swap names: what stands there goes first, and `to` is missing until the rename.
+    WarnInTheWay(to, *why, MoveAside(to, to));
     Step(to, [&] { return rename(from.c_str(), to.c_str()); });
 }
 

@@ -13,7 +13,8 @@ namespace Files {
 std::string Read(const std::filesystem::path& file);
 
 /// Whatever fails, and wherever the machine stops, the file holds all of the old text or all of the new. What
-/// stands at the temporary name beside it, or a directory in its place, is kept aside with a warning.
+/// stands at the temporary name beside it, or anything but a plain file of one name in its place, is kept
+/// aside with a warning.
 void Replace(const std::filesystem::path& file, std::string_view text);
 
 /// Adds `text` at the end of the file, creating it if need be, and answers the file's size after. Only a
@@ -21,7 +22,8 @@ void Replace(const std::filesystem::path& file, std::string_view text);
 /// is followed or waited on.
 uintmax_t Append(const std::filesystem::path& file, std::string_view text);
 
-/// Renames `from` to `to`, in place of whatever stands there; a directory there is kept aside with a warning.
+/// Renames `from` to `to`, in place of whatever stands there; anything but a plain file of one name there is
+/// kept aside with a warning.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// Replaces the file, then its spare copy.
