@@ -119,7 +119,7 @@ enum class Stands {
 };
 
 struct Kind {
-    const char* name;
+    std::string name;
     Stands what;
     bool spare;
     /// What the warnings give as the reason.
@@ -131,53 +131,54 @@ struct Kind {
 
     friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 };
-/// What stands beside the record is set aside whatever it is, so it needs no more than the name and the
-/// reason.
-constexpr Kind Beside(const char* name, const char* at, Stands what, const char* why) {
-    return {name, what, false, why, true, at};
-}
 
-const Kind Kinds[] = {
-    {"Directory", Stands::Directory, true, "it is a directory", true},
-    {"DirectoryAndNoSpare", Stands::Directory, false, "it is a directory", true},
-    {"Unreadable", Stands::Unreadable, true, "Permission denied", true},
-    {"LinkToZeros", Stands::LinkToZeros, true, "it is a device", true},
-    {"LinkLoop", Stands::LinkLoop, true, "Too many levels of symbolic links", true},
-    {"LinkToNothing", Stands::LinkToNothing, true, "No such file or directory", true},
-    {"Pipe", Stands::Pipe, true, "it is a named pipe", true},
-    {"PipeAndNoSpare", Stands::Pipe, false, "it is a named pipe", true},
-    {"Huge", Stands::Huge, true, "it is larger than 64 MiB", true},
-    {"DamagedInLockedFolder", Stands::DamagedInLockedFolder, true, "not valid JSON", false},
-    {"DamagedInLockedFolderAndNoSpare", Stands::DamagedInLockedFolder, false, "not valid JSON", false},
-    Beside("JournalIsAPipe", "analytics.jsonl", Stands::Pipe, "it is a named pipe"),
-    Beside("JournalLinksOutside", "analytics.jsonl", Stands::LinkOutside, "it is a link"),
-    Beside("JournalLinksToNothing", "analytics.jsonl", Stands::LinkToNothingOutside, "it is a link"),
-    Beside("JournalHasASecondName", "analytics.jsonl", Stands::HardLinkOutside, "it has a second name"),
-    Beside("RemindersAreADirectory", "reminders.json", Stands::Directory, "it is a directory"),
-    Beside("RemindersAreAPipe", "reminders.json", Stands::Pipe, "it is a named pipe"),
-    Beside("RemindersLinkOutside", "reminders.json", Stands::LinkOutside, "it is a link"),
-    Beside("RemindersLinkToNothing", "reminders.json", Stands::LinkToNothingOutside, "it is a link"),
-    Beside("RemindersHaveASecondName", "reminders.json", Stands::HardLinkOutside, "it has a second name"),
-    Beside("TemporaryIsADirectory", "preferences.json.new", Stands::Directory, "it is a directory"),
-    Beside("TemporaryIsAPipe", "preferences.json.new", Stands::Pipe, "it is a named pipe"),
-    Beside("TemporaryLinksOutside", "preferences.json.new", Stands::LinkOutside, "it is a link"),
-    Beside("TemporaryLinksToNothing", "preferences.json.new", Stands::LinkToNothingOutside, "it is a link"),
-    Beside("TemporaryHasASecondName", "preferences.json.new", Stands::HardLinkOutside,
-           "it has a second name"),
-    Beside("TemporaryIsUnwritable", "preferences.json.new", Stands::Unwritable, "the game may not write it"),
-    Beside("SpareTemporaryIsADirectory", "preferences.json.spare.new", Stands::Directory,
-           "it is a directory"),
-    Beside("SpareTemporaryIsAPipe", "preferences.json.spare.new", Stands::Pipe, "it is a named pipe"),
-    Beside("SpareTemporaryLinksOutside", "preferences.json.spare.new", Stands::LinkOutside, "it is a link"),
-    Beside("SpareTemporaryLinksToNothing", "preferences.json.spare.new", Stands::LinkToNothingOutside,
-           "it is a link"),
-    Beside("SpareTemporaryHasASecondName", "preferences.json.spare.new", Stands::HardLinkOutside,
-           "it has a second name"),
-    Beside("SpareTemporaryIsUnwritable", "preferences.json.spare.new", Stands::Unwritable,
-           "the game may not write it"),
-    Beside("UnreadableSpare", "preferences.json.spare", Stands::Unreadable, "Permission denied"),
-    Beside("SpareIsADirectory", "preferences.json.spare", Stands::Directory, "it is a directory"),
+/// What can stand beside the record, with the ending of its rows' names and the reason the warning gives.
+struct Obstacle {
+    Stands what;
+    const char* name;
+    const char* why;
 };
+constexpr Obstacle IsADirectory = {Stands::Directory, "IsADirectory", "it is a directory"},
+                   IsAPipe = {Stands::Pipe, "IsAPipe", "it is a named pipe"},
+                   LinksOutside = {Stands::LinkOutside, "LinksOutside", "it is a link"},
+                   LinksToNothing = {Stands::LinkToNothingOutside, "LinksToNothing", "it is a link"},
+                   HasASecondName = {Stands::HardLinkOutside, "HasASecondName", "it has a second name"},
+                   IsUnwritable = {Stands::Unwritable, "IsUnwritable", "the game may not write it"},
+                   IsUnreadable = {Stands::Unreadable, "IsUnreadable", "Permission denied"};
+/// What may stand at any name beside the record.
+constexpr Obstacle InTheWay[] = {IsADirectory, IsAPipe, LinksOutside, LinksToNothing, HasASecondName};
+
+std::vector<Kind> AllKinds() {
+    std::vector<Kind> kinds = {
+        {"Directory", Stands::Directory, true, "it is a directory", true},
+        {"DirectoryAndNoSpare", Stands::Directory, false, "it is a directory", true},
+        {"Unreadable", Stands::Unreadable, true, "Permission denied", true},
+        {"LinkToZeros", Stands::LinkToZeros, true, "it is a device", true},
+        {"LinkLoop", Stands::LinkLoop, true, "Too many levels of symbolic links", true},
+        {"LinkToNothing", Stands::LinkToNothing, true, "No such file or directory", true},
+        {"Pipe", Stands::Pipe, true, "it is a named pipe", true},
+        {"PipeAndNoSpare", Stands::Pipe, false, "it is a named pipe", true},
+        {"Huge", Stands::Huge, true, "it is larger than 64 MiB", true},
+        {"DamagedInLockedFolder", Stands::DamagedInLockedFolder, true, "not valid JSON", false},
+        {"DamagedInLockedFolderAndNoSpare", Stands::DamagedInLockedFolder, false, "not valid JSON", false},
+    };
+    // What stands beside the record is set aside whatever it is, so a row needs no more than where and what.
+    const auto beside = [&](const char* prefix, const char* at, const Obstacle& obstacle) {
+        kinds.push_back({std::string(prefix) + obstacle.name, obstacle.what, false, obstacle.why, true, at});
+    };
+    const std::pair<const char*, const char*> places[] = {{"Journal", "analytics.jsonl"},
+                                                          {"ReminderFile", "reminders.json"},
+                                                          {"Temporary", "preferences.json.new"},
+                                                          {"SpareTemporary", "preferences.json.spare.new"}};
+    for (const auto& [prefix, at] : places) {
+        for (const Obstacle& obstacle : InTheWay) beside(prefix, at, obstacle);
+    }
+    beside("Temporary", "preferences.json.new", IsUnwritable);
+    beside("SpareTemporary", "preferences.json.spare.new", IsUnwritable);
+    beside("Spare", "preferences.json.spare", IsUnreadable);
+    beside("Spare", "preferences.json.spare", IsADirectory);
+    return kinds;
+}
 
 /// The same kind of file stands at both the preferences and the remote values.
 class WhatStandsThere : public GameTest, public testing::WithParamInterface<Kind> {
@@ -381,7 +382,7 @@ TEST_F(Storing, AFileThatCouldNotBeReadNorKeptAsideIsKeptAsideByTheFirstSaveThat
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(Kinds),
+INSTANTIATE_TEST_SUITE_P(Storing, WhatStandsThere, testing::ValuesIn(AllKinds()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 constexpr const char* LevelKey = "gamedata:00:variables:global";
